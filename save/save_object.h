@@ -82,11 +82,9 @@ class SaveObject {
   /// When that wait began, in milliseconds since the Unix epoch; 0 before it has.
   Number<std::int64_t> GsaveTime{sharedobj3_, "GsaveTime", {.max = kLargestExactNumber}};
   /// The seconds that are left of it.
-  Number<double> GtaotalRtime{sharedobj3_,
-                              "GtaotalRtime",
-                              {.fallback = kGiftWaitSeconds,
-                               .min = std::numeric_limits<int>::min(),
-                               .max = std::numeric_limits<int>::max()}};
+  Number<int> GtaotalRtime{sharedobj3_,
+                           "GtaotalRtime",
+                           {.fallback = kGiftWaitSeconds, .min = std::numeric_limits<int>::min()}};
   /// An update has been offered, and its reward is pending.
   Flag IsUpdateClicked{sharedobj3_, "IsUpdateClicked"};
   Flag isFacebookAvaiable{sharedobj3_, "isFacebookAvaiable", true};
@@ -109,8 +107,10 @@ class SaveObject {
   Flag timeAchieve{sharedobj3_, "timeAchieve"};
   Number<int> skipPuzz{sharedobj3_, "skipPuzz"};
   Number<int> hintPuzz{sharedobj3_, "hintPuzz"};
-  Number<int> skipPuzz1{sharedobj3_, "skipPuzz1"};
-  Number<int> hintPuzz1{sharedobj3_, "hintPuzz1"};
+  /// How many of the levels 6 to 10 are completed.
+  Number<int> skipPuzz1{sharedobj3_, "skipPuzz1", {.max = 5}};
+  /// How many of the levels 6 to 8 are completed.
+  Number<int> hintPuzz1{sharedobj3_, "hintPuzz1", {.max = 3}};
   FlagFamily isAchieve{sharedobj3_, "isAchieve_", kAchievementSlots};
   FlagFamily isAchieveGet{sharedobj3_, "isAchieveGet_", kAchievementSlots};
 

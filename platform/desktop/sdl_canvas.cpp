@@ -1,0 +1,128 @@
+#include "platform/desktop/sdl_canvas.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/c_handle.h"
+#include "platform/device_pixels.h"
+
+namespace platform::desktop {
+namespace {
+
+constexpr Uint8 kFull = 255;
+
+struct SdlTexture : Texture {
+  CHandle<SDL_Texture, SDL_DestroyTexture> handle;  // Null if the renderer refused the image.
+  Rect bounds;
+  bool opaque = false;
+  bool premultiplied = false;
+};
+
+SDL_BlendMode premultipliedBlending() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+void unpremultiply(Image& image) {
+  for (std::uint32_t& pixel : image.pixels) {
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 0 || alpha == kFull) continue;
+    const auto channel = [&](int shift) {
+      const std::uint32_t value = ((pixel >> shift & kFull) * kFull + alpha / 2) / alpha;
+      return std::min<std::uint32_t>(value, kFull) << shift;
+    };
+    pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
+  }
+}
+
+void drawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const Rect& area, SDL_Color tint) {
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  const SDL_FRect target{static_cast<float>(area.x), static_cast<float>(area.y),
+                         static_cast<float>(area.width), static_cast<float>(area.height)};
+  SDL_RenderCopyF(renderer, texture, nullptr, &target);
+}
+
+void drawTransformed(SDL_Renderer* renderer, const SdlTexture& texture, const Matrix& toDevice,
+                     SDL_Color tint) {
+  const auto corner = [&](float u, float v) {
+    const Point at = toDevice.apply(Point{u * texture.bounds.width, v * texture.bounds.height});
+    return SDL_Vertex{{static_cast<float>(at.x), static_cast<float>(at.y)}, tint, {u, v}};
+  };
+  const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+  constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer, texture.handle.get(), corners.data(), corners.size(),
+                     kTriangles.data(), kTriangles.size());
+}
+
+}  // namespace
+
+std::unique_ptr<Texture> SdlCanvas::createTexture(Image image) {
+  auto texture = std::make_unique<SdlTexture>();
+  texture->bounds = {0, 0, static_cast<double>(image.width), static_cast<double>(image.height)};
+  texture->opaque = image.opaque;
+  texture->handle.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+  SDL_Texture* handle = texture->handle.get();
+  if (!handle) return texture;
+
+  if (!image.opaque) {
+    texture->premultiplied = SDL_SetTextureBlendMode(handle, premultipliedBlending()) == 0;
+    if (!texture->premultiplied) {  // The software renderer has only the standard blend modes.
+      unpremultiply(image);
+      SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    }
+  }
+  SDL_UpdateTexture(handle, nullptr, image.pixels.data(),
+                    image.width * static_cast<int>(sizeof(std::uint32_t)));
+  return texture;
+}
+
+void SdlCanvas::beginFrame(bool clear) {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  stageToDevice_ = stageToDevice(width, height);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  clip_ = deviceClip(stageToDevice_, kStage);
+  if (clear) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, kFull);
+    SDL_RenderClear(renderer_);
+  }
+}
+
+void SdlCanvas::draw(const Texture& texture, const Matrix& toStage, double alpha,
+                     const Rect& clip) {
+  const auto& picture = static_cast<const SdlTexture&>(texture);
+  const Rect area = deviceClip(stageToDevice_, clip);
+  const auto opacity = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * kFull));
+  if (!picture.handle || area.empty() || opacity == 0) return;
+  setClip(area);
+
+  if (picture.opaque) {
+    SDL_SetTextureBlendMode(picture.handle.get(),
+                            opacity == kFull ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  }
+  const Uint8 colour = picture.premultiplied ? opacity : kFull;
+  const SDL_Color tint{colour, colour, colour, opacity};
+  const Matrix m = snappedToPixels(stageToDevice_ * toStage);
+  if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+    drawUpright(renderer_, picture.handle.get(), m.apply(picture.bounds), tint);
+  } else {
+    drawTransformed(renderer_, picture, m, tint);
+  }
+}
+
+void SdlCanvas::endFrame() { SDL_RenderPresent(renderer_); }
+
+void SdlCanvas::setClip(const Rect& pixels) {
+  if (pixels == clip_) return;
+  clip_ = pixels;
+  const SDL_Rect area{static_cast<int>(pixels.x), static_cast<int>(pixels.y),
+                      static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
+  SDL_RenderSetClipRect(renderer_, &area);
+}
+
+}  // namespace platform::desktop
