@@ -126,7 +126,7 @@ def spiral(x, y, radius, turns=2.5):
 
 
 def dots(points, colour, size, opacity=None):
-    return line("".join(f"M{x:.1f} {y:.1f}h.01" for x, y in points), colour, size, opacity)
+    return line("".join(f"M{x:.1f} {y:.1f}h0" for x, y in points), colour, size, opacity)
 
 
 def scatter(x, y, rx, ry, count):
@@ -170,13 +170,14 @@ def block(corners, material, light=0, joint=.9):
 
 
 def masonry(place, rows, columns, material, keep=lambda u, v: True, light=0):
-    """Bonded courses over the unit square, which place(u, v) lays on the stage."""
+    """Bonded courses over the unit square, which place(u, v) lays on the stage. A course ends where keep(u, v) fails."""
     for row in range(rows):
         cuts = [0] + [(i + row % 2 / 2 + between(.1, .4)) / columns for i in range(columns)] + [1]
         top, foot = row / rows, (row + 1) / rows
         for left, right in zip(cuts, cuts[1:]):
-            if keep((left + right) / 2, top):
-                yield block([place(left, top), place(right, top), place(right, foot), place(left, foot)], material, light)
+            if not keep((left + right) / 2, top):
+                break
+            yield block([place(left, top), place(right, top), place(right, foot), place(left, foot)], material, light)
 
 
 def voussoirs(x, y, inner, outer, count, material, start=180, sweep=180, squash=1, light=.2):
@@ -219,11 +220,11 @@ def crack(x, y, length, heading=90):
     return groove(polyline(points) + polyline([points[2], polar(length / 4, heading + 50, *points[2])]), .45)
 
 
-def runes(x, y, count, size=4):
+def inscription(x, y, count, size=4):
     """The path of a row of the builders' signs, centred on x."""
-    signs = [[(0, 1), (0, -1), (1, -.3), (0, .3)], [(-.6, 1), (0, -1), (.6, 1)], [(0, -1), (.6, 0), (0, 1), (-.6, 0), (0, -1)],
-             [(.5, -1), (-.5, -.3), (.5, .3), (-.5, 1)], [(-.6, -1), (0, 0), (0, 1), (0, 0), (.6, -1)],
-             [(-.6, 1), (-.6, -1), (0, 0), (.6, -1), (.6, 1)], [(-.6, -1), (.6, 1), (-.6, 1), (.6, -1)]]
+    signs = [[polar(.8, a) for a in range(0, 361, 40)], [(-.8, .9), (0, -.9), (.8, .9), (-.8, .9)], [polar(a / 620, a) for a in range(40, 600, 40)],
+             [(-.8, -.8), (-.7, .2), (0, .6), (0, 1), (0, .6), (.7, .2), (.8, -.8), (-.8, -.8)], [(-.8, 1), (-.8, -.3), (0, -1), (.8, -.3), (.8, 1)],
+             [(-.8, .9), (-.8, .3), (0, .3), (0, -.3), (.8, -.3), (.8, .9), (-.8, .9)], [(-.6, -1), (.6, 1), (-.6, 1), (.6, -1), (-.6, -1)]]
     return "".join(polyline((x + (i - (count - 1) / 2) * size + u * size * .45, y + v * size * .5) for u, v in random.choice(signs))
                    for i in range(count))
 
@@ -231,6 +232,10 @@ def runes(x, y, count, size=4):
 def moss(x, y, rx, ry=2.5):
     return [dots(scatter(x, y - lift, rx, ry, int(rx * 2.2)), colour, size)
             for colour, size, lift in (("#1f4429", 2.6, 0), ("#437a36", 1.5, .6), ("#94bf58", .7, 1.2))]
+
+
+def pebbles(x, y, rx, ry, count):
+    return [use("pebble", px, py, between(.4, 1.2), flip=random.random() < .3) for px, py in scatter(x, y, rx, ry, count)]
 
 
 def candle(x, y, height):
@@ -330,6 +335,7 @@ def shared_props():
     yield group(solid(symmetric("M0-10C7-10 10-6 9 0Q8 2 8.5 4L5 6L4.5 10L0 10.5"), "chalk"),
                 both_sides(flat("M1.5 0C2-3 7-3 7 0S2 4 1.5 0z", "#24140f"), line("M7.5-4Q6-6 7-7M5 6l-1-1", INK, .3, .5)),
                 flat("M0 2.5l1.5 3.3h-3z", "#24140f"), line("M-3 7.6v2.4M-1 8v2.4M1 8v2.4M3 7.6v2.4M1-10l-1 2 1.5 1-1 2", INK, .35), id="death-head")
+    yield group(shadow(.6, 1.2, 5), boulder(0, 0, 3, 1.8, "umber"), id="pebble")
     leaflets = []
     for i in range(2, 17):
         x, y, size = i * i * .05, -i * 2.3 + i * i * .025, 8.5 * math.sin(i * .16 + .45)

@@ -14,7 +14,7 @@ def paving():
     yield flat(box(0, 290, 800, 190), "#2a1c14")
     for inner, outer, count in (218, 262, 17), (262, 318, 19), (318, 388, 21), (388, 470, 23), (470, 680, 25):
         yield voussoirs(*POOL, inner, outer, count, "dusk", -22, 224, POOL_SQUASH, -.05)
-    yield [crack(x, y, 26, between(0, 180)) for x, y in scatter(360, 452, 340, 20, 12)]
+    yield [crack(x, y, 26, random.choice([5, 175])) for x, y in scatter(360, 452, 340, 20, 12)]
 
 
 def pool():
@@ -32,7 +32,7 @@ def pool():
 def kerb():
     yield voussoirs(POOL[0], POOL[1] + 7, POOL_RADIUS, 220, 26, "umber", -25, 230, POOL_SQUASH, -.2)
     yield voussoirs(*POOL, POOL_RADIUS - 4, 220, 26, "ochre", -25, 230, POOL_SQUASH, .15)
-    yield [groove(polyline(polar(207 + side * 6, 20 + i * 2 + side, *POOL, POOL_SQUASH) for i in range(70) for side in [i % 2 * 2 - 1]), .4)]
+    yield [ball(*polar(206, -25 + (i + .5) * 230 / 26, *POOL, POOL_SQUASH), 3.4, "jade", 1.6) for i in range(26)]
 
 
 def basalt():
@@ -66,8 +66,9 @@ def ruined_walls():
     yield line("M62 345L205 320M650 342L545 323", "#0c0706", 7, .3)
     for wall, reach in (left, .84), (right, .8):
         yield flat(polyline([wall(0, .467), wall(reach, .467), wall(reach, .533), wall(0, .533)]), "#1c5c6c", .85)
-        yield [line(spiral(*wall(u / 100, .5), 6.5 - u / 50, 2), "#e8dcb0", .9, .8) for u in range(3, int(reach * 100), 6)]
+        yield [use("painted-eddy", *wall(u / 100, .5), 1 - u / 325) for u in range(3, int(reach * 100), 6)]
         yield flat(polyline([wall(0, .8), wall(1, .8), wall(1, 1), wall(0, 1)]), "rising-damp")
+    yield [glow(x, y - 8, 80, "amber", .6) for x, y in TORCHES]
     yield passage(14, 356), passage(702, 356)
 
 
@@ -114,12 +115,12 @@ def oculus():
 
 
 def waterfall():
-    yield flat("M334 146C328 190 324 250 319 314H371C366 250 362 190 356 146z", "falling-water")
+    yield flat("M337 145Q345 140 353 145C361 160 366 250 371 314H319C324 250 329 160 337 145z", "falling-water")
     for colour, opacity, count in ("#1f8ea6", .45, 22), ("#ffffff", .65, 44):
         for _ in range(count):
             side, y = between(-1, 1), between(148, 275)
             length = min(between(24, 70), 314 - y)
-            yield line(f"M{345 + side * (11 + (y - 146) * .088)} {y}l{side * length * .088} {length}", colour, between(.3, 1.3), opacity)
+            yield line(f"M{345 + side * (8 + (y - 146) * .1)} {y}l{side * length * .088} {length}", colour, between(.3, 1.3), opacity)
     yield glow(345, 304, 62, "mist", .8, 34)
     yield [dots(scatter(345, 314 - lift, rx, ry, 60), colour, size, .8)
            for colour, size, rx, ry, lift in (("#9fe6e8", 6, 36, 5, 0), ("#fff", 3.4, 32, 5, 2), ("#fff", .9, 44, 20, 14))]
@@ -138,8 +139,7 @@ def spout():
                      solid(symmetric("M0-38L5-25L15-22L16-18L0-21"), "gold"), ball(0, -26, 2, "aqua"), groove("M-7-17q7-2 14 0", .4),
                      solid(symmetric("M0-11L2-10L3.5 0C8 2 6 6 3 5L0 6.5"), "jade"), oval(0, 17, 10, 7.5, "#06161c"),
                      both_sides(cord("M1 8Q10 6 13 15q2 5 6 2", "jade", 3.2))),
-              flat("M-8 16Q0 12 8 16Q12 26 13 44H-13Q-12 26-8 16z", "falling-water"),
-              line("M-5 17q-3 10-3 26M0 16v18M4 18q3 10 3 28M-2 26l-1 22", "#fff", .7, .8), moss(-22, -32, 10), moss(28, 27, 6), id="river-god")
+              moss(-22, -32, 10), moss(28, 27, 6), id="river-god")
 
 
 def bats():
@@ -158,7 +158,7 @@ def bells():
     def bell(x, y, scale):
         return [line(f"M{x} -12V{y}", "#c8a870", .6), at(x, y, line("M0 12v8", "#c8a870", .5), solid("M0 19l2 3-1 8-3-2z", "blood", .2), ball(0, 14.5, 1.5, "iron"),
                 solid(symmetric("M0 0C5 0 4 8 7.5 12Q7 14 0 14"), "bronze-column"), groove("M-4 4.5q4 1.5 8 0M-6 10.5q6 2 12 0", .35),
-                line(runes(0, 8, 3, 2.4), "#7fdcc0", .35), scale=scale)]
+                line(inscription(0, 8, 3, 2.4), "#7fdcc0", .35), scale=scale)]
     return at(240, 108, line("M-24-12L0-44L24-12", "#c8a870", .7), bell(-19, -3, .85), bell(0, 0, 1.15), bell(19, -6, .75),
               cord("M-29-14Q0-9 29-14", "timber", 3), line("M-24-15v4M-22.5-15v4M23-15v4M24.5-15v4", "#e2cc98", .7), id="bells")
 
@@ -217,7 +217,7 @@ def water_wheel():
     return at(272, 288, shadow(0, 28, 36), line(ring(4, -1, 22), "#21140c", 4),
               carved(paddles, cord(spokes, "timber", 2), cord(ring(0, 0, 21), "timber", 4), cord("M-13 30L0 0L13 30M-8 19h16", "timber", 3.2), ball(0, 0, 4.5, "bronze")),
               dots([polar(21, a) for a in range(10, 370, 45)] + [(0, 0)], "#f0d090", 1.2),
-              solid("M58-48L8-38v5L58-42z", "timber"), line("M58-48L8-38q-4 1-5 9", "#b8f4f4", 1.4),
+              cord("M36-40L39 22M37-22L22-37", "timber", 2), solid("M58-48L8-38v5L58-42z", "timber"), line("M58-48L8-38q-4 1-5 9", "#b8f4f4", 1.4),
               line("M-26-6q-3 12-2 34M-22 12v16", "#c8fbff", .6, .8, stroke_dasharray="5 2 1 2"), dots(scatter(0, 30, 28, 2, 46), "#e4ffff", 1.6, .8), id="water-wheel")
 
 
@@ -251,7 +251,7 @@ def boat():
                      solid("M-33-9Q-22 2 0 2T33-9Q30 14 0 14T-33-9z", "timber"), groove("M-30-1Q0 14 30-1M-25 6Q0 16 25 6", .45),
                      cord("M-33-9Q-22 2 0 2T33-9M-32-7q-5-10 0-13q4 0 2 4M32-7q3-6 1-24q-2-4-9-2", "timber", 2), cord("M-12-14L14 10", "ochre", 1.3), solid("M11 5l10 6-3 5-8-8z", "ochre")),
               dots([(x, 5 - x * x / 130) for x in range(-24, 25, 6)], "#e8c880", .7), line("M24-33v4", INK, .5), glow(24, -23, 18, "amber"),
-              solid("M21-27h6l1 8h-8z", "#ffe49a"), solid("M20-27l4-3 4 3zM19.5-19h9v1.4h-9z", "bronze"), use("tongue", 24, -20, .2), id="boat")
+              solid("M21-27h6l1 8h-8z", "#ffe49a"), solid("M20-27l4-3 4 3zM19.5-19h9v1.4h-9z", "bronze"), use("tongue", 24, -20, .2), flip=True, id="boat")
 
 
 def mushrooms():
@@ -265,7 +265,7 @@ def mushrooms():
 
 def salamander():
     legs = "M8-6l5 4 3-1M13-2l2 2M13-2v3M6-9l1-5 3-1M7-14l-1-2M-6-5l-3 5-3 0M-9 0l-1 3M-9 0l2 2M-6-8l-4-4-3 1"
-    return at(330, 452, shadow(2, 14, 42), carved(boulder(0, 2, 33, 17), boulder(31, 12, 9, 6), boulder(-31, 13, 8, 5)), moss(-14, 9, 10),
+    return at(330, 452, shadow(2, 14, 42), carved(boulder(0, -1, 35, 20, "ochre"), boulder(31, 12, 9, 6), boulder(-31, 13, 8, 5)), moss(-14, 9, 10),
               line(legs, "#15101a", 1.7), solid("M22-11C20-16 14-14 11-11C2-13-4-11-11-8C-20-5-24-8-22-13C-29-6-21 1-10-3C-2-2 6-4 12-6C16-4 23-6 22-11z", "jet"),
               line("M13-10.5l2-1M7-9.5l-3-.3M0-9l-2 .6M3-6l-2 .3M-7-7l-2 1M-14-4.5h-2M-21-5.5l-1-1M15-7l2-.3", "#ffc926", 1.7),
               ball(18, -12, 1.3, "jet"), dots([(17.7, -12.4)], "#fff", .6), line("M21.5-9q-2 1.6-4 1", "#a098b0", .3),
@@ -275,7 +275,7 @@ def salamander():
 def moths():
     def moth(x, y, scale, turn):
         return at(x, y, both_sides(solid("M0-1Q6-8 10-5Q9 0 5 1Q8 6 3 6Q1 4 0 1z", "chalk", .2), oval(6, -3, 1.4, 1.4, "#8a4a2a"), oval(6, -3, .6, .6, "#ffe9b0"), line("M0-3q1-3 3-4", INK, .25)),
-                  ball(0, .5, 1.1, "fur", 4), scale=scale, turn=turn)
+                  ball(0, .5, 1.1, "fur", 4), filter="url(#carved)", scale=scale, turn=turn)
     return [moth(630, 140, .9, 40), moth(680, 132, .7, -50), moth(678, 166, 1.1, -15), moth(636, 167, .55, 20)]
 
 
@@ -293,6 +293,8 @@ def greenery():
     yield [use("fern-clump", *row) for row in ((205, 318, .9, 12), (300, 232, .6, -20), (388, 292, .7, 15), (392, 158, .5, 30), (572, 338, .7, 0), (66, 350, .7, -10), (160, 474, .9, -10), (12, 476, 1.3, 15))]
     yield [vine(*row) for row in ((196, 80, 70), (288, 62, 84), (298, 62, 48), (598, 84, 92), (610, 88, 52), (8, 104, 100), (706, 104, 110))]
     yield [moss(*row) for row in ((182, 362, 12), (292, 402, 16), (420, 404, 12), (560, 362, 9))]
+    yield pebbles(360, 455, 330, 24, 46), pebbles(640, 384, 60, 12, 10)
+    yield [use("sedge", x, y, between(.6, 1.2), flip=x % 2 > 0) for x, y in ((171, 372), (251, 414), (284, 466), (377, 470), (393, 422), (470, 452), (584, 384), (249, 470), (38, 392), (575, 470))]
 
 
 def offerings():
@@ -301,9 +303,9 @@ def offerings():
 
 
 def light():
-    return group(flat(box(0, 0, 800, 480), "cavern-gloom"),
+    return group(flat(box(0, 0, 800, 480), "cavern-gloom", .45), group(flat(box(0, 0, 800, 480), "cavern-gloom", .7), tw_on="main3"),
                  group(glow(350, 300, 230, "teal", .26, 150), flat("M436 84L478 84L506 284H472z", "moon-shaft"), flat("M446 88L470 88L497 284H480z", "moon-shaft"),
-                       [glow(x, y - 8, 105, "amber", .5) for x, y in TORCHES], glow(424, 442, 90, "amber", .35, 50), style="mix-blend-mode:screen"),
+                       [glow(x, y - 8, 105, "amber", .18) for x, y in TORCHES], glow(424, 442, 90, "amber", .35, 50), style="mix-blend-mode:screen"),
                  id="light", tw_light="")
 
 
@@ -314,6 +316,8 @@ def definitions():
     yield gradient("linear", "rising-damp", (0, "#10281c", 0), (1, "#10281c", .6), x2=0, y2=1)
     yield gradient("radial", "cavern-gloom", (.4, "#080a1c", 0), (.75, "#080a1c", .32), (1, "#080a1c", .62), cx=.45, cy=.54, r=.66)
     yield group(solid("M0 0Q-4-1-3.5 2.5Q-2 5 0 7Q2 5 3.5 2.5Q4-1 0 0z", "green", .15), line("M0 0v5", "#cfe89a", .2), id="ivy")
+    yield group([line("".join(f"M{x * .4} 0q{x * .2} -5 {x} {-between(6, 11)}" for x in range(first, 7, 3)), colour, .6) for first, colour in ((-6, "#3c7434"), (-5, "#86b454"))], id="sedge")
+    yield line(spiral(0, 0, 6.5, 2), "#e8dcb0", 1, .8, id="painted-eddy")
     yield bat(), carp()
 
 
@@ -331,7 +335,7 @@ random.seed(3)
 write(__file__, "The spring.", ["../kit/materials.svg", "../kit/room.svg", "depths.svg", "items.svg"], definitions(), group(
     group(paving(), id="paving", filter="url(#rough)"), group(pool(), id="pool"), group(kerb(), id="kerb", filter="url(#rough)"),
     group(basalt(), ruined_walls(), roof(), id="cavern", filter="url(#rough)"),
-    group(waterfall(), id="waterfall"), spout(), oculus(), bats(), bells(), group(glow_worms(), id="glow-worms"), cave_painting(),
+    spout(), group(waterfall(), id="waterfall"), oculus(), bats(), bells(), group(glow_worms(), id="glow-worms"), cave_painting(),
     crystals(), ammonite(), group(greenery(), id="greenery"), water_wheel(), lilies(), fish(), boat(), mushrooms(), salamander(), urns(), offerings(), fallen_column(),
     group([use("wall-torch", x, y) for x, y in TORCHES], moths(), id="torches"),
     targets(), light(), CAMERAS,

@@ -33,7 +33,7 @@ def moon_shrine():
     """Moonlight falls on an empty mirror stand beside a shut shrine."""
     stand = [boulder(-34, 38, 20, 9), boulder(-16, 41, 10, 6), drum(-32, 24, 9, 12, "chalk"), solid("M-45 24L-46-6Q-32-28-18-6L-19 24z", "chalk"), groove("M-43 21V-5Q-32-23-21-5V21", .4)]
     shrine = [slab(26, 38, 31, 16, "umber"), slab(26, 31, 27, 7), solid(box(5, -10, 42, 39), "ochre"), drum(7, -8, 3.6, 36, "chalk"), drum(45, -8, 3.6, 36, "chalk"),
-              solid("M-2-9L26-34L54-9z", "ochre"), groove("M6-12L26-29L46-12z", .5), slab(26, -10, 29, 4, depth=1), groove(runes(26, 45, 8, 5.5), .5)]
+              solid("M-2-9L26-34L54-9z", "ochre"), groove("M6-12L26-29L46-12z", .5), slab(26, -10, 29, 4, depth=1), groove(inscription(26, 45, 8, 5.5), .5)]
     fixed = at(520, 268, shadow(22, 54, 44), carved(stand), carved(shrine), recess(9, -32, 4, .56, -28), flat(box(13, -3, 26, 31), "alcove"),
                ball(26, -19, 5.4, "gold"), ball(26, -19, 4, "slate"), moss(4, 37, 7), id="moon-shrine")
 

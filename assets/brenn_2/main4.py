@@ -30,7 +30,7 @@ def floor():
     yield oval(AXIS, 418, 164, 47.5, "#3c2430")
     for angle in range(0, 360, 15):
         yield solid(polyline(polar(r, angle + a, AXIS, 418, .29) for r, a in ((84, -7.5), (160 - angle % 2 * 28, 0), (84, 7.5))) + "z", tone("gold", -.15 - angle % 2 * .3))
-    yield oval(AXIS, 418, 86, 25, tone("dusk", -.1)), [crack(x, y, 26, between(0, 180)) for x, y in scatter(AXIS, 430, 350, 44, 14)]
+    yield oval(AXIS, 418, 86, 25, tone("dusk", -.1)), [crack(x, y, 26, random.choice([5, 175])) for x, y in scatter(AXIS, 430, 350, 44, 14)]
 
 
 def wall():
@@ -40,9 +40,10 @@ def wall():
     yield band(236, 264, "#c89a5c", .8), line(polyline(course(237)), "#5c1c18", 1.4)
     yield [use("pilgrim", *curved(x, 262), 1 + .42 * ((x - AXIS) / AXIS) ** 2, flip=x > AXIS) for x in [*range(70, 200, 17), *range(530, 690, 17)]]
     yield band(264, 277, "#2a1a1c"), line(polyline(curved(x, 267.5 + x // 6 % 2 * 6) for x in range(0, 800, 6)), "#d9a848", .9)
-    yield band(96, 113, "#7c2420"), line("".join(runes(*curved(x, 104.5), 1, 8) for x in range(4, 800, 11)), "#e0ac50", .8)
+    yield band(96, 113, "#7c2420"), line("".join(inscription(*curved(x, 104.5), 1, 8) for x in range(4, 800, 11)), "#e0ac50", .8)
     yield [cord(polyline(course(y)), "ochre", 3) for y in (96, 113, 264, 277)]
     yield band(113, 121, INK, .3), band(319, 327, INK, .45), passage(10, 358), passage(722, 360)
+    yield [glow(x, y - 40, 150, "amber", .5) for x, y in BRAZIERS], glow(136, 120, 110, "amber", .45), glow(580, 110, 110, "amber", .45)
 
 
 def dome():
@@ -63,7 +64,7 @@ def pillar(x, radius):
         line("".join(f"M{x + radius * u} 150V280" for u in (-.75, -.4, .05, .48, .8)), INK, .8, .4), line(scales, "#e8b858", .7),
         [cord(f"M{x - radius} {y}q{radius} 5 {2 * radius} 0", "gold", 2.6) for y in (106, 144, 282, 288)],
         at(x, top, solid(symmetric(f"M0 10L{radius + 12} 10Q{radius + 10} 28 {radius} 38L0 41"), "ochre"),
-           [solid(f"M{u * 7} 39Q{u * 9 - 6} 24 {u * 11} 13Q{u * 9 + 6} 24 {u * 7} 39z", "jade") for u in (-2, 2, -1, 1, 0)], slab(0, -62, radius + 6, 66, depth=0), slab(0, 2, radius + 14, 8, depth=0), groove(runes(0, 6, 8, 6), .5), groove(spiral(0, -8, 7)))), id=f"pillar-{x}")
+           [solid(f"M{u * 7} 39Q{u * 9 - 6} 24 {u * 11} 13Q{u * 9 + 6} 24 {u * 7} 39z", "jade") for u in (-2, 2, -1, 1, 0)], slab(0, -62, radius + 6, 66, depth=0), slab(0, 2, radius + 14, 8, depth=0), groove(inscription(0, 6, 8, 6), .5), groove(spiral(0, -8, 7)))), id=f"pillar-{x}")
 
 
 def steps():
@@ -92,9 +93,9 @@ def winged_sun():
 
 def censer(x, y):
     return at(x, y, line("M0-95V-22M0-22L-12 0M0-22L12 0M0-22V-12", "#d8ac58", .9, stroke_dasharray="1.6 1.2"), glow(0, 2, 30, "amber", .6),
-              carved(solid(symmetric("M0-15Q2-11 5-10Q13-7 13 1Q12 11 3 13L2 16L0 20"), "bronze"), cord("M-13 1q13 4 26 0", "gold", 2)),
+              carved(solid(symmetric("M0-15Q2-11 5-10Q13-7 13 1Q12 11 3 13L2 16L0 20"), "iron"), cord("M-13 1q13 4 26 0", "gold", 2)),
               [flat(arch(u, -1 - abs(u) * .12, 1.1, 6 - abs(u) * .3), "#ffd470") for u in range(-8, 9, 4)], dots([(u, 7.5 - u * u / 50) for u in range(-8, 9, 4)], "#ffb040", 1.5),
-              line("M-7-8C-20-14-8-20-22-26S-20-36-30-40M7-8C18-12 12-20 24-22s4-10 12-14", "#e8dcec", 2, .25),
+              line("M-7-8C-20-14-8-20-22-26S-20-36-30-40M7-8C18-12 12-20 24-22s4-10 12-14", "#e8dcec", 1.4, .3), line("M-7-8C-18-12-11-22-22-26S-22-34-30-40M7-8C20-14 10-19 24-22s2-10 12-14", "#e8dcec", 3.6, .12),
               both_sides(line("M11 5v8", "#d8ac58", .4), ball(11, 14.5, 1.4, "aqua", 2)), id=f"censer-{x}")
 
 
@@ -140,7 +141,7 @@ def hoard():
 
 
 def hound():
-    return at(660, 358, shadow(0, 30, 46), carved(slab(0, 18, 34, 12), groove(runes(0, 24, 9, 6), .5), cord("M24 12q12 0 7-13", "jet", 2.6),
+    return at(660, 358, shadow(0, 30, 46), carved(slab(0, 18, 34, 12, depth=6), groove(inscription(0, 24, 9, 6), .5), cord("M24 12q12 0 7-13", "jet", 2.6),
               solid("M-10-14C0-10 4-4 16-4C28-4 30 10 26 16H-30q-2-5 4-5H-16Q-20 0-18-12z", "jet"), solid("M24 16H2q-2-4 8-4C6 0 24-2 24 16z", "jet"), solid("M-11-25L-6-38L-5-22z", "jet"),
               solid("M-6-10Q-4-24-10-26L-12-39L-17-26Q-21-25-23-22L-33-19q-1 4 3 4L-20-14L-18-8z", "jet"), flat("M-12.5-35l-2.5 9h3.5z", "#d8a040"), cord("M-18-9q7 3 12-3", "gold", 3), ball(-14, -4, 2, "aqua")),
               flat("M-21-21q2.5-2.5 5-1q-2 2-5 1z", "#ffd060"), line("M-31-16.5l9-.5M-28 13v3M-25 13v3M5 13v3", "#a89cb8", .35), id="hound")
@@ -157,12 +158,13 @@ def clutter():
     yield [candle(AXIS + side * x, y, h) for side in (-1, 1) for x, y, h in ((58, 296, 9), (66, 306, 7), (74, 326, 11), (83, 327, 7))]
     yield at(72, 366, shadow(2, 0, 28), carved(solid(symmetric("M0-44L9-44Q5-38 8-34C22-26 15-8 8 0L0 1"), "clay"), line("M-14-24q14 4 28 0M-14-16q14 4 28 0", INK, 1), line("M-13-19" + "l3.3-3 3.3 4" * 4, "#f6e0b0", .7)))
     yield [use("death-head", x, y, scale, turn) for x, y, scale, turn in ((92, 366, .55, 12), (532, 346, .5, -10), (448, 466, .7, 14))]
+    yield pebbles(110, 440, 110, 36, 14), pebbles(620, 430, 100, 40, 18)
     yield [oval(x, y, 1.6, .8, "#d8483c", .9) for x, y in scatter(AXIS, 452, 110, 20, 36)]
 
 
 def light():
-    return group(flat(box(0, 0, 800, 480), "sanctum-gloom"),
-                 group([glow(x, y - 16, 135, "amber", .36) for x, y in BRAZIERS], glow(AXIS, 380, 110, "amber", .22, 70), glow(136, 130, 100, "amber", .25), glow(580, 110, 100, "amber", .25), glow(215, 420, 60, "amber", .22),
+    return group(flat(box(0, 0, 800, 480), "sanctum-gloom", .35), group(flat(box(0, 0, 800, 480), "sanctum-gloom", .8), tw_on="main4"),
+                 group([glow(x, y - 16, 135, "amber", .18) for x, y in BRAZIERS], glow(AXIS, 380, 110, "amber", .22, 70), glow(215, 420, 60, "amber", .22),
                        glow(40, 300, 130, "lilac", .13), glow(690, 300, 130, "lilac", .13), dots(scatter(AXIS, 240, 200, 110, 50), "#ffd890", .6, .6), style="mix-blend-mode:screen"), id="light", tw_light="")
 
 
@@ -180,7 +182,7 @@ def definitions():
 CAMERAS = [
     camera(5, 134, 312, 4.4, 72, 88), camera(13, 200, 428, 5, 76, 60), camera(19, 580, 282, 3.4, 80, 116), camera(20, 358, 392, 4, 116, 84),
     camera(21, 358, 208, 2.7, 200, 140), camera(26, 358, 98, 4.8, 110), camera(28, 580, 152, 5, 68, 68), camera(30, 44, 162, 5.2, 64, 64),
-    camera(31, 672, 164, 4.6, 60, 80), camera(36, 70, 430, 5, 80, 64), camera(37, 512, 428, 5.2, 72, 64), camera(38, 136, 88, 5.5),
+    camera(31, 672, 164, 4.4, 60, 80), camera(36, 70, 430, 5, 80, 64), camera(37, 512, 428, 5.2, 72, 64), camera(38, 136, 88, 5.5),
     camera(44, 660, 354, 5, 72, 68),
 ]
 

@@ -14,7 +14,7 @@ def great_door():
     moon = flat("M2-7A7.2 7.2 0 1 0 7 3A6 6 0 0 1 2-7z", "#e4ecf8")
     stair = [flat(box(-14 - i * 4.5, 6 + i * 7, 28 + i * 9, 3), "#fff0c0", .8 - i * .07) for i in range(8)]
     fixed = at(358, 212, shadow(0, 0, 104, 100), carved(voussoirs(0, 0, 63, 76, 16, "ochre", 122, 296, light=.1), cord("M-41 65A77 77 0 1 1 41 65", "gold", 1.6)),
-               [groove(runes(*polar(69.5, 122 + (i + .5) * 296 / 16), 1, 6), .5) for i in range(16)],
+               [groove(inscription(*polar(69.5, 122 + (i + .5) * 296 / 16), 1, 6), .5) for i in range(16)],
                oval(0, 0, 63, 63, "#3a2012"), glow(0, -4, 62, "amber"), flat("M-14 6v-26a14 14 0 0 1 28 0V6l31 38Q0 80-45 44z", "first-light"), stair,
                niche(-100, 8, sun), niche(100, 23, moon), carved(slab(0, 65, 72, 8, depth=4)), id="great-door")
     places = [polar(38, -90 + i * 60) for i in range(6)]
@@ -76,7 +76,7 @@ def headless_priest():
 def altar():
     """Its seal is the sun-eye; its long casket holds the rod."""
     stone = [slab(0, 36, 58, 8, "umber", 7), solid(box(-47, -2, 94, 35), "ochre"), both_sides(drum(45, 0, 5, 32, "chalk"), groove(box(21, 5, 16, 23), .5), groove(spiral(29, 12, 4.5, 2), .45), groove(spiral(29, 22, 4, 2), .45)),
-             slab(0, -6, 56, 7, depth=11), both_sides(solid("M47-8Q58-10 58-24Q64-10 55-5z", "gold")), ball(0, 17, 16, "gold"), ball(0, 17, 14.5, "chalk"), groove(runes(0, -2.3, 17, 5), .4)]
+             slab(0, -6, 56, 7, depth=11), both_sides(solid("M47-8Q58-10 58-24Q64-10 55-5z", "gold")), ball(0, 17, 16, "gold"), ball(0, 17, 14.5, "chalk"), groove(inscription(0, -2.3, 17, 5), .4)]
     fixed = at(358, 396, shadow(3, 44, 80), carved(stone), recess(20, 0, 17, .48), candle(-42, -11, 14), candle(42, -11, 11),
                solid("M-31-17l3-14h56l3 14z", "violet"), flat("M-31-17l3-14h56l3 14z", "#1c0c30", .72), solid(box(-32, -17, 64, 8), "lapis"), line(box(-30.5, -15.5, 61, 5), "#e8b858", .6), id="altar")
     lid = [solid("M-33-16l2-13Q0-36 31-29l2 13z", "lapis"), line("M-30-18l1.5-9.5Q0-33.5 28.5-27.5L30-18z", "#e8b858", .7), both_sides(cord("M18-17v-14", "gold", 2), use("gilt-star", 24.5, -23), use("gilt-star", 11, -24)), ball(0, -24, 3.6, "violet")]
