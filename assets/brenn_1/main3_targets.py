@@ -1,0 +1,118 @@
+"""The conservatory's four locks. Each gives its still body and the clip of its moving parts.
+
+Any item of a set fills the next socket, so a filled socket shows the set's outline alight, not one of its items.
+"""
+from brushes import *
+from plants import GREENS, bush, vine
+
+VERDIGRIS = "#3f8a80"
+
+
+def socket(number, x, y, empty, filled):
+    return at(x, y, empty, group(halo(0, 0, 14, "#ffe9a8", .7), filled, tw_on="2"), tw_name=f"a{number}", tw_frames=2)
+
+
+def lit_symbol(rim, outline, across):
+    return at(0, 0, use(rim), use(outline, size=.8, fill=ball("#ffd76a")), sparkle(0, 0, 15), size=across / 56, stroke_width=1)
+
+
+def clockwork_lotus():
+    """Two circles close the gear train, and the petals fall open."""
+    def petal(turn, colour, width):
+        outline = f"M0 0C{-width} -6 {-width} -26 0 -38C{width} -26 {width} -6 0 0"
+        return moving(f"7: rotate {turn}", path(outline, barrel(colour), stroke=GOLD, stroke_width=.7),
+                      line("M0-3V-32M0-10l-5-7M0-10l5-7M0-18l-4-6M0-18l4-6", GOLD, .35, .7))
+
+    body = prop("clockwork-lotus", 232, 404, shadow(2, 46, 44),
+                [path(f"M{x - 4} 38q-3 9 4 9t4-9z", ball(BRASS)) for x in (-24, 24)],
+                rod("M0 10V-8", VERDIGRIS, 4), [use("leaf", 0, 7, a, 1.15, VERDIGRIS) for a in (-78, 78)],
+                path("M-26 10Q0 3 26 10 38 24 29 41H-29Q-38 24-26 10z", ball("#9a6a30")),
+                rect(-29, 13, 58, 24, slab(VERDIGRIS), 12, stroke=GOLD, stroke_width=.9), gear(0, 17.5, 3.6, "#b9c4c8"),
+                [dot(x, 39, .7, ball(GOLD)) for x in range(-24, 25, 6)])
+    lit = [ring(0, 0, 6.3, ball("#ffd76a"), 4.6), ticks(4.6, 8, 12, "#2f8a5c", .9)]
+    clip = target("box3", 7, 232, 404, (-34, -44, 68, 88),
+                  [socket(i + 1, x, 25, hollow(12, across=20), lit) for i, x in enumerate((-15, 15))],
+                  moving("7: rotate 200", gear(0, 26, 6), pivot="0 26"),
+                  at(0, -6, [petal(turn, "#a84a78", 13) for turn in (-26, 26, 0)],
+                     pickup("pt1", 13, 0, -19, 19, tw_on="3-7"),
+                     [at(0, 0, petal(side * 58, "#d878a4", 13), turn=side * 9) for side in (-1, 1)],
+                     [petal(side * 96, "#f0a6c4", 12) for side in (-1, 1)], turned("M7 -3Q6 3 2 4", barrel(BRASS))))
+    return body, clip
+
+
+def green_man(rng):
+    """Four element symbols sink the carved face into its stele."""
+    outline = "M-31 40V-24Q-31-42-14-45L0-53 14-45Q31-42 31-24V40z"
+    body = prop("green-man", 216, 234, shadow(3, 84, 46),
+                group(path("M-24 44H24L27 76H-27z", barrel(STONE)), line("M-15 50V72M-5 50V72M5 50V72M15 50V72", "#3c464e", 2.4),
+                      rect(-33, 75, 66, 9, slab(STONE), 2), path(outline, "#46525c", transform="translate(4 0)"),
+                      path(outline, slab("#a2aca8")), rect(-35, 38, 73, 7, barrel(STONE, True), 2),
+                      line("M-27 36V-24Q-27-38-12-41L0-48 12-41Q27-38 27-24V36z", "#46525c", .9),
+                      line("M22-40l-3 6 2 4-3 5M-31 12l6 2 2 5", "#2c363e", .4), filter="url(#pitted)"),
+                line("M-9-28Q0-36 9-28M-9 26Q0 33 9 26M-20-17Q-26 0-20 15M20-17Q26 0 20 15", "#46525c", 1.2),
+                sun(0, -39, 5, "#c9c9a8"), rect(-16, -17, 32, 32, "#56626a", 4), rect(-14, -15, 28, 28, "#0e1820", 3),
+                vine(rng, -33, -28, -2, 104, .6), vine(rng, 34, 10, 0, 66, .55), bush(rng, -26, -40, 10, 7, 12, .55, "ivy"))
+    face = [rect(-14, -15, 28, 28, slab("#5f7f6c"), 3),
+            [use("ivy", *polar(4, a), a, .72, GREENS[3] if a % 60 else "#7fae80") for a in range(0, 360, 30)],
+            oval(0, -1, 6.6, 7.6, ball("#9fc096")), line("M-5-2q2 1.6 3.5 0M1.5-2q2 1.6 3.5 0M-2.4 3.6q2.4 1.6 4.8 0", "#1f3828"),
+            line("M-5.5-4Q-2-6-.8-3L-1.3 1.4H1.3L.8-3Q2-6 5.5-4", "#4a7050")]
+    clip = target("box6", 7, 216, 234, (-31, -44, 62, 84), pickup("pt1", 22, 0, -1, 19, tw_on="2-7"),
+                  group(moving("7: y 27", face), tw_window="-14 -15 28 28"),
+                  [socket(i + 1, x, y, hollow(13, across=18), lit_symbol("it-lozenge-rim", "it-lozenge", 18))
+                   for i, (x, y) in enumerate(((-17, -26), (17, -26), (-17, 25), (17, 25)))])
+    return body, clip
+
+
+def moon_dial(rng):
+    """Four moons part the clouds in the middle of the dial."""
+    spout = [dot(0, 62, 5, ball(BRASS)), dot(0, 63.5, 1.6, INK), line("M-3 60.5h1.5M1.5 60.5h1.5", INK),
+             line("M0 64V88", "#bfe6ff", 1.6, .7), line("M.3 65V88", "#ffffff", .4, stroke_dasharray="3 2")]
+    body = prop("moon-dial", 358, 224,
+                group(turned("M22 44L22 49Q9 52 11 62Q18 74 13 82L22 92", barrel(STONE)), filter="url(#pitted)"), spout,
+                [at(0, 0, rod("M10 46C34 52 56 34 48 16Q44 10 41 16T46 20", BRASS, 2.6), size=side) for side in (-1, 1)],
+                [sparkle(*polar(45, a), 5 if a % 30 == 0 else 3, GOLD) for a in range(-90, 91, 15)],
+                dot(0, 0, 43, ball(BRASS)), dot(0, 0, 39.5, slab("#22356e")), ticks(37, 39.5, 56, GOLD), rivets(41.3, 28),
+                ring(0, 0, 27, GOLD, .4, stroke_dasharray="1 1.2"),
+                [[sparkle(*polar(28, a), 3, GOLD), [dot(*polar(r, a + b), .5, CREAM) for r, b in ((33, 10), (22, -12), (34, -9))]]
+                 for a in range(45, 360, 90)], dot(0, 0, 17, ball(BRASS)), dot(0, 0, 15, "#080e22"), vine(rng, -16, 48, -5, 38, .45))
+    cloud = [path("M0-15A15 15 0 0 1 0 15z", slab("#9fb4d0")),
+             line("M0-7q2-5 6-3 4-1 4 3M2-1q3-4 6-1 5-1 5 3M0 7q2-4 5-2 4-1 4 3M0-5H9M2 2H13M0 10H8", "#f2f7ff", .7)]
+
+    def empty(turn):
+        return [ring(0, 0, 9, GOLD, .8), hollow(30, across=20), at(0, 0, crescent(0, 0, 5, "#7a6238"), turn=turn)]
+
+    clip = target("box10", 7, 358, 224, (-43, -43, 86, 86), pickup("pt1", 31, 0, 0, 20, tw_on="2-7"),
+                  [moving("7: scalex 0.12", at(0, 0, cloud, size=side), pivot=f"{15 * side} 0") for side in (-1, 1)],
+                  [socket(i + 1, *polar(27.5, 90 * i), empty(90 * i),
+                          [dot(0, 0, 8.4, ball("#dfe8ff")), at(0, 0, crescent(0, 0, 7.6, "#fff3b8"), turn=90 * i)]) for i in range(4)])
+    return body, clip
+
+
+def wand_casket():
+    """Three sky symbols lift the lid of a long casket."""
+    lacquer = "#4a2f78"
+    body = prop("wand-casket", 520, 330, shadow(2, 40, 52),
+                [at(0, 0, rod("M34 14C46 22 26 30 38 40M34 18Q20 16 14 24T22 26M0 26H14", IRON, 2.8), size=side) for side in (-1, 1)],
+                path("M-42 7H42L48 13H-48z", "#b7c2c4"), rect(-48, 13, 96, 3.5, barrel(STONE, True), 1.5), shadow(0, 11, 46, .08),
+                path("M-33-18H33L37-11H-37z", "#4a1024", stroke=GOLD, stroke_width=.8), rect(-37, -11, 74, 21, slab(lacquer), 1),
+                rect(-35.5, -9.5, 71, 18, "none", 1, stroke=GOLD, stroke_width=.6),
+                [[sparkle(x, -.5, 2.6, GOLD), dot(x, -6, .5, GOLD), dot(x, 5, .5, GOLD)] for x in (-32, -10.5, 10.5, 32)],
+                [oval(x, 10.5, 4, 1.8, ball(BRASS)) for x in (-32, 32)])
+    lining = [path("M-33-18L-36-42Q0-48 36-42L33-18z", slab(lacquer), stroke=GOLD, stroke_width=.8),
+              path("M-30-20L-32-39.5Q0-45 32-39.5L30-20z", ball("#a02c48")),
+              [sparkle(x, y, 1.1, GOLD) for x in range(-24, 25, 12) for y in (-36, -25)]]
+    lid = [path("M-38-10Q-38-22-31-25H31Q38-22 38-10z", barrel(lacquer, True)),
+           rod("M-38-10.5H38M-27-11Q-27-21-23-25M27-11Q27-21 23-25", BRASS, 2),
+           line("M-16-15L8-19", GOLD, 1), sparkle(11, -19.5, 4.4, GOLD)]
+    clip = target("box11", 7, 520, 330, (-40, -28, 80, 42),
+                  moving("3: scaley 0.2; 6: scaley 1", lining, pivot="0 -18", on="3-7"),
+                  moving("3: scaley 0.3 y -3", lid, pivot="0 -18", on="1-3"),
+                  pickup("pt1", 32, 0, -24, 28, 32, tw_on="4-7", tw_keys="4: y 7 alpha 0; 7: y 0 alpha 1"),
+                  [socket(i + 1, x, -.5, hollow(6, across=17), lit_symbol("it-hex-rim", "it-hexagon", 17))
+                   for i, x in enumerate((-21, 0, 21))])
+    return body, clip
+
+
+def targets(rng):
+    """The bodies, and the clips."""
+    return zip(green_man(rng), moon_dial(rng), wand_casket(), clockwork_lotus())
