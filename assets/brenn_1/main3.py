@@ -15,7 +15,7 @@ VIEWS = [
     (32, 62, 104, 5, "30 72 66 64"), (41, 160, 128, 4.6, "128 92 64 72"), (14, 268, 122, 5, "240 86 56 76"),
     (7, 452, 118, 5, "422 86 60 64"), (19, 566, 122, 4.6, "536 82 60 82"), (56, 112, 240, 5, "82 204 60 70"),
     (33, 216, 232, 4.2, "182 188 68 92"), (48, 358, 226, 4, "314 180 88 96"), (34, 470, 228, 4.2, "436 186 68 90"),
-    (51, 596, 222, 5, "556 194 84 58"), (15, 96, 330, 5, "56 302 84 54"), (22, 358, 334, 4.2, "296 308 124 56"),
+    (51, 590, 222, 5, "548 194 84 58"), (15, 96, 330, 5, "56 302 84 54"), (22, 358, 334, 4.2, "296 308 124 56"),
     (50, 520, 322, 4.6, "474 292 92 60"), (35, 632, 330, 5, "602 294 60 72"), (47, 92, 432, 4.8, "52 400 86 64"),
     (18, 232, 396, 4, "196 356 72 92"), (57, 362, 436, 5.5, "328 410 70 52"), (39, 506, 420, 4.6, "462 384 90 76"),
 ]
@@ -26,12 +26,15 @@ def night():
                size=rng.uniform(.6, 1.5)) for x in [*range(0, 280, 17), *range(450, 800, 17)]]
     ripples = "".join(f"M{358 + rng.gauss(0, 38)} {rng.uniform(238, 275)}h{rng.uniform(3, 12)}" for _ in range(60))
     sky = gradient("night", [(0, "#0d1840"), (.5, "#27477f"), (1, "#7ba6c6")], x2=0, y2=1)
+    town = [at(x, 237, path("M-3 0V-4L0-7 3-4V0z", "#1c2f56"), rect(-.6, -3.4, 1.2, 1.5, "#ffd080"),
+               line("M-1 3h2M-1.5 6h3M-.5 9h1", "#ffc870", .4, .6), size=rng.uniform(.8, 1.5))
+            for x in [*range(268, 312, 7), *range(404, 450, 7)]]
     clouds = [halo(x, y, r, "#b5cdee", .4, .12) for x, y, r in ((300, 118, 90), (430, 160, 120), (120, 175, 110))]
     return group(rect(0, 0, 800, 240, sky), stars(rng, 0, 40, 800, 160, 190), full_moon(360, 96, 23), clouds,
                  path("M0 215Q50 170 110 196T230 190Q280 176 330 220T440 204Q520 160 590 200T800 186V240H0z", "#3c5c8e"),
                  path("M0 222Q120 205 260 232T520 226 800 214V240H0z", "#2a4472"),
                  rect(0, 236, 800, 70, gradient("lake", [(0, "#6f99c0"), (1, "#1e3a62")], x2=0, y2=1)),
-                 line(ripples, "#e9f3ff", .6, .6), firs, id="night")
+                 line(ripples, "#e9f3ff", .6, .6), town, firs, id="night")
 
 
 def ironwork():
@@ -45,7 +48,7 @@ def ironwork():
 
         fan = range(-90, 91, 10)
         parts.append([tint(through([arch(.45, a), arch(.94, a), arch(.94, a + 15), arch(.94, a + 30), arch(.45, a + 30)]),
-                           colour, .3) for a, colour in zip(range(-90, 90, 30), ["#49c2b4", "#f0b352", "#7f7fe0"] * 2)])
+                           colour, .42) for a, colour in zip(range(-90, 90, 30), ["#49c2b4", "#ffa030", "#7f7fe0"] * 2)])
         parts.append(tint(through([wall(left + half * k, h) for k, h in ((.2, 50), (1.1, 126), (1.5, 126), (.6, 50))]),
                           MOONLIGHT, .07))
         bars = [[wall(middle + k * half, SILL), wall(middle + k * half, SPRING)] for k in (-.45, .45)]
@@ -86,6 +89,9 @@ def floor():
                 corners = [ground(across + a, forward + b) for a, b in ((-25, 0), (0, -25), (25, 0), (0, 25))]
                 colours = ["#7d8a88", "#87918a", "#728281"] if row % 2 else ["#2f5559", "#2b4c54", "#365e5e"]
                 tiles.append(path(through(corners), rng.choice(colours)))
+                if row > 0 and not row % 2:
+                    star = [polar((15, 4, 8, 4)[i % 4], i * 22.5) for i in range(16)]
+                    tiles.append(tint(through([ground(across + a, forward + b) for a, b in star]), "#b9a878", .45))
 
     teeth = zip(floor_circle(126), floor_circle(146, 96)[1::2], floor_circle(126)[1:])
     border = [path(through([a, b, c]), "#c9b68a") for a, b, c in teeth]
@@ -113,7 +119,7 @@ def beds():
 
 def wisteria():
     parts = [prop(f"garland-{x}", x, 44, [use("leaf", rng.uniform(0, 100), rng.uniform(-8, 10), rng.uniform(70, 290),
-                                              rng.uniform(.5, .8), rng.choice(SHADED + GREENS[2:3])) for _ in range(44)])
+                                              rng.uniform(.5, .8), rng.choice(SHADED + GREENS[2:3])) for _ in range(40)])
              for x in range(0, 800, 100)]
     for x, y in ((8, 48), (112, 50), (205, 52), (228, 46), (305, 40), (408, 42), (500, 50), (520, 44), (612, 48), (640, 44)):
         length = rng.randint(22, 34)
@@ -129,7 +135,7 @@ def cobweb():
     threads = "".join(f"M{a[0]} {a[1]}Q{(a[0] + b[0]) * .46} {(a[1] + b[1]) * .46} {b[0]} {b[1]}"
                       for turn in turns for a, b in zip(turn, turn[1:]))
     legs = "M0-1Q3-7 5-8M0 0Q5-4 7-3M0 1Q5 1 7 5M0 1Q4 4 4 9"
-    return prop("cobweb", 62, 102, halo(0, 0, 46, "#081428", .8), line("M-18-31L-30-52M13-34L20-52M-34 6L-62 10M34-6L62-40", "#e2eeff", .28, .7),
+    return prop("cobweb", 62, 102, halo(0, 0, 46, "#081428", .8), line("".join(through([(0, 0), polar(62, a)]) for a in (10, 40, 280, 340)), "#e2eeff", .28, .7),
                
                 line("".join(through([(0, 0), polar(r, a)]) for a, r in spokes) + threads, "#e2eeff", .28, .85),
                 [dot(*point, rng.uniform(.35, .8), ball("#d8f0ff")) for turn in turns for point in rng.sample(turn, 4)],
@@ -186,10 +192,10 @@ def birdcage():
 def terrarium():
     return prop("terrarium", 112, 268, shadow(0, 56, 30), rod("M-18 4C-4 22-26 38-20 56M18 4C4 22 26 38 20 56M-13 24H13", IRON, 2.4),
                 path("M-25 0V-36L-13-53H13L25-36V0z", "#0a2430e0"), halo(0, -16, 34, "#4ff0d8", .6),
-                spray(rng, "fern", 2, -3, 5, .36, 26), oval(0, -2, 24, 5, ball("#3f7a44")),
+                spray(rng, "fern", 0, -3, 5, .33, 12), oval(0, -2, 24, 5, ball("#3f7a44")),
                 [toadstool(*row) for row in ((-4, -2, 1.6, "#5fe6dc", -6), (9, -1, 1.1, "#7fc4ff", 12),
                                              (-16, -1, .9, "#7fc4ff", -14), (17, 0, .65, "#5fe6dc", 20))],
-                [dot(rng.uniform(-20, 20), rng.uniform(-40, -14), .4, "#d6fff6", stroke="none") for _ in range(14)],
+                [dot(rng.uniform(-18, 18), rng.uniform(-40, -14), .4, "#d6fff6", stroke="none") for _ in range(14)],
                 path("M-25 0V-36L-13-53H13L25-36V0z", glass()),
                 rod("M-25 0V-36L-13-53H13L25-36V0M-25-36H25M-13 0V-36L-7-53M13 0V-36L7-53", BRASS, 1.1),
                 [sparkle(x, -56, 3.4, GOLD) for x in (-12, -6, 0, 6, 12)], rect(-28, -1, 56, 6, barrel(WOOD, True), 1.5))
@@ -213,7 +219,7 @@ def cacti():
         return [oval(x, y, rx, ry, ball(colour)), line(ribs, darker(colour, .5), .35),
                 line(ribs, "#fff3cf", .6, stroke_dasharray=".01 1.7")]
 
-    return prop("cacti", 596, 244, rod("M-34 2V84M34 2V84M-34 22Q-32 6-14 4M34 22Q32 6 14 4", IRON, 2.4),
+    return prop("cacti", 590, 244, shadow(0, 76, 22), rod("M0 2V72M0 66Q-10 66-14 76M0 66Q10 66 14 76M0 34C-4 10-30 24-34 4M0 34C4 10 30 24 34 4", IRON, 2.4),
                 rect(-44, 0, 88, 4, barrel(WOOD, True), 1), shadow(0, 0, 44, .05),
                 pot(-31, 0, .62), ribbed(-31, -19, 7.5, 8, "#5aa060"), use("blossom", -31, -27, 0, .55, "#ffd45e"),
                 pot(-11, 0, .7, "#4a72a8"), rod("M-11-25h-6v-8M-11-21h7v-9", "#3f8a5c", 4), ribbed(-11, -29, 4, 16, "#3f8a5c"),
@@ -330,8 +336,10 @@ def cat_in_chair():
 def foreground():
     return [prop("near-left", 0, 492, monstera(rng, 0, 0, 7, 75, 1.05, 22, SHADED), spray(rng, "fern", 160, 16, 6, .55, 60)),
             prop("near-right", 700, 496, spray(rng, "fern", -70, 6, 7, .8, 55, SHADED), monstera(rng, 10, 0, 8, 85, 1.2, 35, SHADED + GREENS[:1])),
-            prop("lilies", 432, 374, shadow(0, 0, 20), spray(rng, "blade", 0, -15, 9, .9, 40), pot(0, 0, .85, "#4a72a8"),
+            prop("lilies", 166, 446, shadow(0, 0, 20), spray(rng, "blade", 0, -15, 9, .9, 40), pot(0, 0, .85, "#4a72a8"),
                  [use("blossom", x, y, x * 7, .7, "#fff2c8") for x, y in ((-9, -36), (2, -43), (10, -33))]),
+            [prop(f"weeds-{x}", x, y, spray(rng, "blade", 0, 0, 6, .3, 50), use("blossom", 2, -8, 0, .28, "#eef2ff"))
+             for x, y in ((318, 452), (412, 468), (440, 404), (176, 408), (580, 392), (46, 470))],
             prop("fallen-petals", 0, 0, [use("leaf", rng.uniform(280, 450), rng.uniform(385, 478), rng.uniform(60, 120),
                                              rng.uniform(.15, .35), rng.choice(["#b9a6ee", "#a8823c", "#55a068"])) for _ in range(22)])]
 
@@ -341,8 +349,8 @@ def light():
              for x, w, foot in ((322, 20, 170), (352, 16, 320), (378, 20, 470))]
     lamps = [halo(x, y, r, "#ff9c40", k) for x, y, r, k in ((452, 122, 120, .3), (144, 328, 110, .4), (360, 424, 85, .3),
                                                             (560, 380, 110, .25))]
-    return group(group(beams, lamps, style="mix-blend-mode:screen"),
-                 rect(0, 0, 800, 480, "url(#vignette)", opacity=.6), id="light", tw_light="")
+    return group(group(group(beams, filter="url(#soft)"), halo(350, 400, 190, "#8fb4ff", .2, .4), lamps, style="mix-blend-mode:screen"),
+                 rect(0, 0, 800, 480, "url(#vignette)", opacity=.72, tw_on="main3"), id="light", tw_light="")
 
 
 def loose_items():

@@ -3,7 +3,7 @@
 Any item of a set fills the next socket, so a filled socket shows the set's outline alight, not one of its items.
 """
 from brushes import *
-from plants import GREENS, bush, vine
+from plants import GREENS, vine
 
 VERDIGRIS = "#3f8a80"
 
@@ -51,7 +51,7 @@ def green_man(rng):
                       line("M22-40l-3 6 2 4-3 5M-31 12l6 2 2 5", "#2c363e", .4), filter="url(#pitted)"),
                 line("M-9-28Q0-36 9-28M-9 26Q0 33 9 26M-20-17Q-26 0-20 15M20-17Q26 0 20 15", "#46525c", 1.2),
                 sun(0, -39, 5, "#c9c9a8"), rect(-16, -17, 32, 32, "#56626a", 4), rect(-14, -15, 28, 28, "#0e1820", 3),
-                vine(rng, -33, -28, -2, 104, .6), vine(rng, 34, 10, 0, 66, .55), bush(rng, -26, -40, 10, 7, 12, .55, "ivy"))
+                vine(rng, -33, -28, -2, 104, .6), vine(rng, 34, 10, 0, 66, .55), vine(rng, -31, -30, 22, -20, .5))
     face = [rect(-14, -15, 28, 28, slab("#5f7f6c"), 3),
             [use("ivy", *polar(4, a), a, .72, GREENS[3] if a % 60 else "#7fae80") for a in range(0, 360, 30)],
             oval(0, -1, 6.6, 7.6, ball("#9fc096")), line("M-5-2q2 1.6 3.5 0M1.5-2q2 1.6 3.5 0M-2.4 3.6q2.4 1.6 4.8 0", "#1f3828"),
@@ -75,8 +75,9 @@ def moon_dial(rng):
                 ring(0, 0, 27, GOLD, .4, stroke_dasharray="1 1.2"),
                 [[sparkle(*polar(28, a), 3, GOLD), [dot(*polar(r, a + b), .5, CREAM) for r, b in ((33, 10), (22, -12), (34, -9))]]
                  for a in range(45, 360, 90)], dot(0, 0, 17, ball(BRASS)), dot(0, 0, 15, "#080e22"), vine(rng, -16, 48, -5, 38, .45))
-    cloud = [path("M0-15A15 15 0 0 1 0 15z", slab("#9fb4d0")),
-             line("M0-7q2-5 6-3 4-1 4 3M2-1q3-4 6-1 5-1 5 3M0 7q2-4 5-2 4-1 4 3M0-5H9M2 2H13M0 10H8", "#f2f7ff", .7)]
+    cloud = [path("M0-15A15 15 0 0 1 0 15z", slab("#4a62a8")),
+             path("M0 3Q2-2 6 0 9-4 12 0L15 1A15 15 0 0 1 0 15z", slab("#b9c8e4")),
+             path("M0 8Q4 3 7 7 10 5 12.6 8A15 15 0 0 1 0 15z", slab("#eef2fb")), sparkle(5, -7, 2.6, GOLD)]
 
     def empty(turn):
         return [ring(0, 0, 9, GOLD, .8), hollow(30, across=20), at(0, 0, crescent(0, 0, 5, "#7a6238"), turn=turn)]

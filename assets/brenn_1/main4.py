@@ -9,9 +9,11 @@ rng = random.Random(4)
 DADO, CORNICE = 30, 128  # heights on the wall
 COPPER, ENAMEL = "#a8623a", "#27508f"
 SLIT = (.2, .56)  # where the dome stands open, across the wall
+WHALE = "M40 2C40-16 12-18-4-4Q-14 4-20-4L-16-14-23-9-31-12-26-2C-24 14-6 20 10 18L6 25Q16 24 19 17 40 14 40 2Q32 7 24 4M27-2h1"
+SWAN = "M-26 12L-14 6Q-28-8-26-24-12-14-2-6-2-18 6-27 12-12 10 0 20-2 22-10 26-18 32-13L38-10 30-9C26-6 28 10 10 14Q-6 20-26 12"
 
 VIEWS = [
-    (5, 122, 240, 3.6, "76 190 94 104"), (23, 232, 216, 5, "196 184 70 62"), (37, 282, 288, 4.6, "240 254 84 72"),
+    (5, 122, 240, 3.6, "76 190 94 104"), (23, 232, 216, 5, "196 184 70 62"), (37, 308, 288, 3.8, "238 252 146 80"),
     (38, 474, 226, 4.8, "442 192 64 70"), (16, 584, 218, 4.2, "548 182 72 80"), (29, 520, 312, 5, "490 284 60 76"),
     (36, 626, 326, 3.9, "596 294 60 92"), (28, 92, 384, 4.8, "46 356 96 60"), (21, 238, 414, 4.2, "198 384 86 66"),
     (44, 454, 422, 4, "412 378 86 92"),
@@ -43,7 +45,11 @@ def painted_dome():
         (46, 92, "0,0 14,-8 26,-4 36,4 34,18 52,22 56,8 36,4"), (312, 84, "0,0 10,16 22,6 32,20 44,2"),
         (330, 140, "0,0 16,-10 30,-4 26,12 10,14 0,0 -14,6"), (590, 84, "0,0 12,14 28,12 22,30 40,38"),
         (236, 138, "0,10 12,0 26,6 40,-4"), (690, 96, "0,0 20,6 10,22 0,0"))]
-    return group(group(rect(0, 0, 800, 190, "#1a2a50"), panels, filter="url(#aged)"), figures, rod(hoops, "#6a4a3a", 1.8),
+    gilt_stars = [sparkle(*dome(rng.uniform(-1.2, 1.2), rng.uniform(.05, .7)), rng.uniform(.8, 1.8), BRASS) for _ in range(170)]
+    beasts = [at(x, y, path(outline, GOLD, fill_opacity=.1, stroke=GOLD, stroke_opacity=.5, stroke_width=.6), size=size)
+              for x, y, size, outline in ((334, 138, .9, WHALE), (336, 92, .9, SWAN))]
+    return group(group(rect(0, 0, 800, 190, "#1a2a50"), panels, filter="url(#aged)"), gilt_stars, beasts, figures,
+                 rod(hoops, "#6a4a3a", 1.8),
                  [[rod(through(meridian(a)), COPPER, 7), line(through(meridian(a)), GOLD, 1.3, stroke_dasharray=".01 7")]
                   for a in ribs], id="dome")
 
@@ -71,7 +77,8 @@ def drum():
     phases = [(sun, crescent)[i % 2](*point, 3.6, GOLD) for i, point in enumerate(course(CORNICE - 2, steps=44))]
     return group(group(path(through(course(CORNICE) + course(0)[::-1]), "#2c2834"), blocks, filter="url(#pitted)"),
                  path(through(course(DADO) + course(0)[::-1]), "#3f2416"), panels, rod(through(course(DADO)), "#8a5832", 4),
-                 line(through(course(CORNICE - 12)), INK, 9, .3), line(through(course(CORNICE - 2)), "#4a1f2c", 14), phases,
+                 [line(through(course(CORNICE - 9)), INK, depth, .12) for depth in (8, 18, 32, 50)],
+                 line(through(course(CORNICE - 2)), "#4a1f2c", 14), phases,
                  rod(through(course(CORNICE - 9)), BRASS, 1.6), line(through(course(CORNICE + 10)), BRASS, 5, stroke_dasharray="0.1 7"),
                  rod(through(course(CORNICE + 7)), BRASS, 5), id="drum")
 
@@ -101,19 +108,27 @@ def round_window():
 
 
 def telescope():
-    def collar(x, r, width=6):
-        return [rect(x, -r, width, 2 * r, barrel(BRASS, True), 1.5), [dot(x + width / 2, k * r, .8, ball(GOLD)) for k in (-.75, -.3, .3, .75)]]
+    def section(start, end, near, far, colour):
+        # Shaded in user space: librsvg measures the box of a turned shape too generously.
+        stops = [(0, darker(colour, .3)), (.2, lighter(colour, .6)), (.42, colour), (.8, darker(colour, .72)), (1, darker(colour, .45))]
+        fill = gradient(f"tube{far}{colour}", stops, gradientUnits="userSpaceOnUse", x2=0, y1=-far, y2=far)
+        return path(f"M{start} {-near}L{end} {-far}Q{end + far * .3} 0 {end} {far}L{start} {near}Q{start + near * .3} 0 {start} {-near}", fill)
 
-    tube = [rect(-112, -4, 20, 8, barrel(GOLD, True)), collar(-114, 5.5, 3), rect(-98, -8, 20, 16, barrel(BRASS, True)),
-            gear(-88, 9, 4), path("M-80-11L-68-17V17L-80 11z", barrel(BRASS, True)), path("M-68-17L150-24V24L-68 17z", barrel(ENAMEL, True)),
-            line("M-60-9L146-13", "#dfeeff", 1.4, .5), [sparkle(x, 2 + x % 9 - 4, 2.6, GOLD) for x in range(46, 140, 13)],
-            collar(-70, 18.5), collar(-26, 20.5, 8), collar(20, 22, 8), collar(92, 23.5),
-            path("M146-27H186Q194 0 186 27H146z", barrel(BRASS, True)), collar(142, 28), line("M178-27Q185 0 178 27", "#5c3a14"),
-            rod("M-50-18V-29M-6-20V-29", BRASS, 2.6), rect(-66, -34, 76, 7, barrel(COPPER, True), 1), rect(6, -35.5, 10, 10, barrel(BRASS, True), 1),
-            rect(-74, -32.5, 8, 4, barrel(GOLD, True)), rod("M-78 22L-4 26", "#b9c4c8", 1.4), dot(-79, 22, 2.4, ball(OAK))]
+    def collar(x, r, width=6):
+        return [section(x, x + width, r, r, BRASS),
+                [dot(x + width / 2 + r * .15 * (1 - k * k), k * r, r * .04, GOLD) for k in (-.75, -.3, .3, .75)]]
+
+    finder = [section(-74, -64, 2, 2, GOLD), section(-66, 8, 3, 4, COPPER), collar(-44, 5, 3), collar(6, 6, 9)]
+    tube = [rod("M-42-18V-29M-6-20V-29", BRASS, 2.6), at(0, -30, finder),
+            section(-112, -96, 4, 4, GOLD), collar(-114, 6, 3), section(-98, -78, 8, 8, BRASS), collar(-99, 9, 2), gear(-88, 9, 4),
+            section(-80, -68, 11, 17, BRASS), section(-68, 150, 17, 24, "#d8d2c0"), section(26, 94, 21, 22, ENAMEL),
+            constellation(38, -4, "0,0 10,-6 20,2 30,-4 44,4 36,10"), crescent(120, -2, 7, BRASS),
+            collar(-70, 19), collar(-26, 21, 8), collar(20, 22, 8), collar(92, 24), section(146, 184, 27, 27, BRASS),
+            collar(142, 28), collar(180, 29, 4), rod("M-78 22L-4 26M-60 18v5", "#b9c4c8", 1.4), dot(-79, 22, 2.4, ball(OAK))]
     dais = [[path(f"M{-r} {y}v8A{r} {r * .24} 0 0 0 {r} {y + 8}v-8z", barrel("#6a6478")), oval(0, y, r, r * .24, slab("#a09aa8"))]
             for r, y in ((104, 130), (80, 121))]
-    return prop("telescope", 358, 212, shadow(6, 142, 128), group(dais, filter="url(#pitted)"), shadow(6, 122, 52),
+    return prop("telescope", 358, 212, at(24, 22, halo(0, 0, 110, INK, .6, .3), turn=-42), shadow(6, 142, 128),
+                group(dais, filter="url(#pitted)"), shadow(6, 122, 52),
                 turned("M22 26L22 32L15 36Q14 84 26 104L33 110L33 120", barrel("#2f5a58")),
                 line("M-21 32Q0 38 21 32M-26 104Q0 113 26 104M-33 111Q0 123 33 111", GOLD, 1.4),
                 rect(-11, 52, 22, 42, "#0e1418", 10, stroke=BRASS, stroke_width=1.4), gear(-2, 63, 7), gear(4, 74, 5, COPPER), gear(-3, 84, 6),
@@ -189,7 +204,14 @@ def clutter():
              constellation(-12, -6, "0,0 7,-6 14,0 11,10 21,7"), line("M-20 0Q0 10 20 0M0-20Q-14 0 0 20M0-20Q14 0 0 20", GOLD, .3),
              rod("M10-21A23 23 0 0 1-10 21", BRASS, 2.2)]
     ladder = [rod("M0 0L16-150M22 3L36-148", "#8a5832", 3.4), rod("".join(f"M{i * 1.9} {-i * 18}l21 2" for i in range(1, 9)), "#8a5832", 2.4)]
-    return [prop("ladder", 668, 334, shadow(12, 2, 24), ladder), prop("star-globe", 560, 420, globe),
+    carpet = [path("M-130-42H96L84 34H-150z", slab("#7a2438"), filter="url(#pitted)"), line("M-130-37H89L78 26H-150", BRASS, 2),
+              line("M-130-32H81L71 18H-150", "#2f6a78", 3, stroke_dasharray="2 6"), line("M98-41L86 34", CREAM, 2, .6, stroke_dasharray=".1 3")]
+    armchair = [shadow(0, 50, 70), path("M-30 20C-44-70 52-76 44 20z", ball("#7a2438")),
+                [dot(x + y % 20 * .7, y, 1.2, "#3a0f1c") for x in (-16, -2, 12) for y in (-30, -20, -10, 0)],
+                path("M-44 24Q0 6 46 20V46H-44z", ball("#8c2f48")), rect(-52, 2, 18, 48, barrel("#7a2438"), 9),
+                rect(36, 2, 20, 48, barrel("#7a2438"), 9)]
+    return [prop("carpet", 110, 452, carpet), prop("armchair", 676, 432, armchair),
+            prop("ladder", 668, 334, shadow(12, 2, 24), ladder), prop("star-globe", 560, 420, globe),
             prop("book-pile", 330, 462, shadow(2, 0, 26), [book(rng.uniform(-3, 3), -6 * i, 36 - 3 * i, covers[i % 4], 6) for i in range(5)]),
             prop("dropped-notes", 366, 452, [at(x, y, path("M-12-5H12L15 5H-14z", slab(CREAM)), line("M-8-2H8M-9 1H4", WOOD, .4), turn=turn)
                                              for x, y, turn in ((0, 0, -12), (14, 14, 8))]),
@@ -201,8 +223,8 @@ def light():
     beams = [tint(f"M{x} 70l{w} 30L{foot + w * 2.6} 470H{foot}z", moonbeam(), .15) for x, w, foot in ((450, 44, 170), (505, 36, 330))]
     lamps = [halo(x, y, r, "#ff9c40", k) for x, y, r, k in ((176, 110, 150, .3), (138, 372, 130, .42), (648, 132, 140, .36),
                                                             (30, 186, 120, .36), (600, 340, 110, .16))]
-    return group(group(beams, lamps, style="mix-blend-mode:screen"),
-                 rect(0, 0, 800, 480, "url(#vignette)", opacity=.6), id="light", tw_light="")
+    return group(group(group(beams, filter="url(#soft)"), halo(330, 410, 170, "#8fb4ff", .22, .35), lamps, style="mix-blend-mode:screen"),
+                 rect(0, 0, 800, 480, "url(#vignette)", opacity=.75, tw_on="main4"), id="light", tw_light="")
 
 
 def loose_items():

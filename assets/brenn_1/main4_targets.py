@@ -21,7 +21,7 @@ def tile_cabinet():
         return [moving("4: scalex 0.1 ease in", front, pivot=f"{37 * side} 0", on="1-4"),
                 moving("5: scalex 0.3; 7: scalex 1 ease out", back, pivot=f"{37 * side} 0", on="5-7")]
 
-    body = prop("tile-cabinet", 122, 246, shadow(6, 88, 66, .18),
+    body = prop("tile-cabinet", 122, 246, halo(22, 20, 66, INK, .8, 1.3), shadow(6, 88, 66, .18),
                 group(path("M43-38L53-35V76L43 82z", "#341d12"), rect(-43, -38, 86, 118, slab(OAK)),
                       path("M-47-37V-42Q-24-42-16-52Q0-64 16-52 24-42 47-42V-37z", slab("#8a5832")),
                       rect(-47, 33, 96, 5, barrel("#8a5832", True), 1.5), rect(-46, 76, 94, 6, barrel("#8a5832", True), 1.5),

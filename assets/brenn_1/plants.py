@@ -43,12 +43,12 @@ def spray(rng, leaf, x, y, count, size, spread=75, colours=GREENS):
 
 def bush(rng, x, y, rx, ry, count, size=.5, leaf="leaf"):
     """A mass of leaves, dark within and moonlit on top."""
-    leaves = [oval(x, y, rx * .9, ry * .9, "#0e2a2a", stroke="none")]
+    leaves = [oval(x, y, rx * .9, ry * .9, "#17423c", stroke="none")]
     for i in range(count):
         angle = rng.uniform(0, 360)
-        dx, dy = polar(rx * (1 - i / count) ** .5 * .92, angle, ry / rx)
+        dx, dy = polar(rx * (1 - i / count) * .92, angle, ry / rx)
         colour = rng.choice(SHADED[1:3] + GREENS[2:3] if dy / ry > rng.uniform(0, .8) else GREENS)
-        leaves.append(use(leaf, x + dx, y + dy, angle + rng.uniform(-40, 40), size * rng.uniform(.8, 1.2), colour))
+        leaves.append(use(leaf, x + dx, y + dy, angle + rng.uniform(-40, 40) * (1 + 3 * i / count), size * rng.uniform(.8, 1.2), colour))
     return leaves
 
 
