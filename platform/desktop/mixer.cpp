@@ -34,6 +34,7 @@ Mixer::~Mixer() {
   effects_.clear();
   if (open_) Mix_CloseAudio();
   Mix_Quit();
+  SDL_TLSCleanup();  // SDL does this by itself only for the threads that it has started.
 }
 
 void Mixer::playEffect(const Bytes& ogg, double volume) {
