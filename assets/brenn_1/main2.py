@@ -1,0 +1,380 @@
+#!/usr/bin/env python3
+"""Writes main2.svg, the library: a round hall of two storeys with a gallery and a spiral stair."""
+import curios
+from furnish import *
+
+CENTRE, HORIZON = 358, 250
+PIERS = (-24, 92, 198, 304, 412, 518, 624, 730, 840)
+GALLERY, FLOOR = 172, 338
+CASE = '#74422a'
+
+
+def bend(x, y):
+    """Where the height y of the far wall appears at x: the round wall comes nearer towards the sides."""
+    return HORIZON + (y - HORIZON) * (1 + .26 * ((x - CENTRE) / CENTRE) ** 2)
+
+
+def along(left, right, y):
+    steps = max(2, int((right - left) / 20))
+    return [(x, bend(x, y)) for x in (left + (right - left) * k / steps for k in range(steps + 1))]
+
+
+def band(left, right, top, bottom, fill, **attributes):
+    path(through(along(left, right, top) + along(left, right, bottom)[::-1]), fill, **attributes)
+
+
+def moulding(left, right, top, thick, colour):
+    band(left, right, top + thick, top + thick + 3, '#050810', alpha=.4)
+    band(left, right, top, top + thick, colour)
+    line(through(along(left, right, top + .4), False), tone(colour, .4), .8)
+    line(through(along(left, right, top + thick), False), tone(colour, -.6), .8)
+
+
+def shelves(bay, levels, gaps=()):
+    """Fills a bay with books on these levels, but for the gaps (left, right, levels)."""
+    left, right = PIERS[bay] + 6, PIERS[bay + 1] - 6
+    with group(f'shelves{bay}-{levels[0]}'):
+        for y in levels:
+            runs = [(left, right)]
+            for start, end, rows in gaps:
+                if y in rows:
+                    runs = [(left, start), (end, right)]
+            for start, end in runs:
+                books(start, end, lambda x: bend(x, y), bend(start, y) - bend(start, y - 22))
+                band(start, end, y - 25, y, '#140c1c', alpha=.26)
+                band(start, end, y - 25, y - 17, '#050810', alpha=.25)
+            cut = [(start, end) for start, end, rows in gaps if y in rows[:-1]]
+            for start, end in runs if cut else [(left, right)]:
+                moulding(start, end, y, 3, PALE_WOOD)
+            for start, end in cut:
+                for x in (start, end):
+                    rod(f'M{x} {bend(x, y - 25):.1f}V{bend(x, y + 28):.1f}', CASE, 1.8)
+
+
+def niche(id, x, colour):
+    """A painted recess of the upper storey."""
+    with group(id):
+        path(arch(x, 62, 38, 168), gradient(f'niche-{colour[1:]}', [(0, tone(colour, .18)), (1, tone(colour, -.6))],
+                                            radial=True, cy=.5, r=.65))
+        with group(clip=arch(x, 62, 38, 100)):
+            line(spokes(x, 100, 6, 40, 24), tone(colour, -.5), 1, .5)
+        rod(arch(x, 62, 38, 168), PALE_WOOD, 2.6)
+
+
+def hall():
+    with group('casework', surface='grainV'):
+        rect(0, 0, 800, 400, '#3a2220')
+        for bay in (1, 3, 4, 5):
+            band(PIERS[bay], PIERS[bay + 1], 40, GALLERY, CASE)
+        band(PIERS[1], PIERS[2], GALLERY, FLOOR, CASE)
+    for bay in (0, 2, 6, 7):
+        shelves(bay, (84, 112, 140, 168))
+    niche('ship-niche', 145, '#2c6a78')
+    niche('arms-niche', 465, '#8c2b3a')
+    niche('bust-niche', 571, '#2c6a78')
+    lower = (220, 248, 276, 304, 332)
+    for bay in (0, 6, 7):
+        shelves(bay, lower)
+    shelves(2, lower, [(218, 284, (220, 248)), (226, 276, (304, 332))])
+    shelves(4, lower[:2], [(442, 488, (220, 248))])
+    shelves(5, lower[:2], [(538, 604, (220, 248))])
+    shelves(5, lower[2:])
+    with group('alcoves'):
+        path(arch(358, 190, 46, 340), gradient('apse', [(0, '#2f7a80'), (1, '#10262f')], radial=True, r=.6))
+        rod(arch(358, 190, 46, 340), PALE_WOOD, 3)
+        rect(418, 254, 94, 66, gradient('baize', [(0, '#3d5a8c'), (1, '#161a34')], radial=True, r=.7))
+        rect(418, 254, 94, 10, SHADE)
+    with group('piers', surface='grainV'):
+        for x in PIERS[1:-1]:
+            top, foot = bend(x, GALLERY + 12), bend(x, FLOOR) + 3
+            rect(x + 6, 0, 4, foot, '#050810', alpha=.35)
+            rect(x - 6, 0, 12, foot, barrel(WOOD))
+            line(f'M{x - 3} 0V{foot - 24:.1f}M{x} 0V{foot - 24:.1f}M{x + 3} 0V{foot - 24:.1f}', '#2a140c', .7, .7)
+            lathe(x, foot, (9, 0, 9, 14, 7, 16, 8, 19, 6, 22), barrel(WOOD))
+            lathe(x, top + 16, (6, 0, 7.5, 2, 6.5, 4, 8, 10, 11, 14, 11, 16), barrel(METAL))
+    with group('cornice'):
+        moulding(0, 800, 36, 22, CASE)
+        line(through(along(0, 800, 54), False), GILT, 2.4, .8, '2.4 2.4')
+
+
+def floor():
+    """Rings of marble around a compass rose."""
+    def spot(radius, degrees):
+        across, depth = polar(radius, degrees)
+        near = 1 / (1 - .3 * depth)
+        return CENTRE + 440 * across * near, HORIZON + (142 + 32 * depth) * near
+
+    outline = through(along(0, 800, FLOOR - 2) + [(800, 480), (0, 480)])
+    with group('floor', clip=outline), group(surface='aged'):
+        rect(0, 330, 800, 150, '#2b3a44')
+        rings = (.42, .54, .67, .81, .96, 1.12, 1.3)
+        for ring, (inner, outer) in enumerate(zip(rings, rings[1:])):
+            for k in range(36):
+                colour = tone('#8f9488' if (k + ring) % 2 else '#3d666c', rng.uniform(-.14, .04))
+                path(through([spot(inner, 10 * k), spot(outer, 10 * k), spot(outer, 10 * k + 10),
+                              spot(inner, 10 * k + 10)]), colour, '#1c2228', .4)
+        path(through(spot(.42, a) for a in range(0, 360, 6)), '#7c2c38', GILT, 2)
+        for a in range(0, 360, 30):
+            for side, colour in ((15, '#dcb466'), (-15, '#8a6630')):
+                path(through([spot(0, 0), spot(.4, a), spot(.17, a + side)]), colour)
+    band(0, 800, FLOOR - 2, FLOOR + 7, '#050810', alpha=.4)
+
+
+def gallery():
+    with part('baluster'):
+        lathe(0, 0, (2, 0, 1, 2, 2.6, 6, 1, 13, 1.8, 16, 1.2, 19), barrel(PALE_WOOD))
+    with group('gallery'):
+        x = 2
+        while x < 800:
+            size = (bend(x, GALLERY) - bend(x, GALLERY - 19)) / 19
+            use('baluster', (x, bend(x, GALLERY)), size)
+            x += 8.5 * size
+        moulding(0, 800, GALLERY - 22, 4, PALE_WOOD)
+        band(0, 800, GALLERY + 10, GALLERY + 26, '#050810', alpha=.3)
+        moulding(0, 800, GALLERY, 13, CASE)
+        moulding(0, 800, GALLERY - 1, 3, PALE_WOOD)
+        path(''.join(star(x, bend(x, GALLERY + 7.5), 3.2, 4) for x in range(8, 800, 14)), GILT)
+
+
+def stair():
+    with group('spiral-stair', (684, 0)):
+        shadow(0, 380, 62, 10)
+        treads = [(372 - 9.5 * k, math.radians(150 - 24 * k)) for k in range(25)]
+
+        def rim(y, angle):
+            return 50 * math.cos(angle), y + (y - HORIZON) * .07 * math.sin(angle)
+
+        def flight(in_front):
+            for (y, angle), (next_y, next_angle) in zip(treads, treads[1:]):
+                if (math.sin((angle + next_angle) / 2) > 0) != in_front:
+                    continue
+                (ax, ay), (bx, by) = rim(y, angle), rim(next_y, next_angle)
+                iron = '#4d7a80' if in_front else '#2c444e'
+                path(through([(0, y - 1), (ax, ay - 2), (bx, by + 7), (bx, by + 12), (ax, ay + 3), (0, y + 3)]),
+                     roll(PALE_WOOD if in_front else WOOD), INK)
+                path(through([(ax, ay), (bx, by), (bx, by + 8), (ax, ay + 8)]), face(iron), INK, .4)
+                rod(f'M{ax:.1f} {ay:.1f}v-30M{(ax + bx) / 2:.1f} {(ay + by) / 2:.1f}v-30', iron, .9)
+                rod(through([(ax, ay - 30), (bx, by - 30)], False), METAL if in_front else '#8a6630', 2)
+
+        flight(False)
+        lathe(0, 380, (9, 0, 4, 8, 4, 280, 7, 286, 1, 296), barrel('#3d626a'))
+        flight(True)
+
+
+def doorway():
+    """The open way back to the study, whose fire shows through it."""
+    with group('doorway', (145, 0)):
+        with group(clip=arch(0, 206, 33, 346)):
+            rect(-34, 200, 68, 150, face('#2f7076'))
+            rect(-34, 284, 68, 30, face(WOOD))
+            rect(-34, 314, 68, 34, face('#a8703c'))
+            disc(-8, 252, 19, 'url(#sky)', PALE_WOOD, 3)
+            disc(-3, 246, 4, '#f6f0d4')
+            line('M-20 314l-8 34M-6 314l-2 34M8 314l5 34', DARK_WOOD, .6)
+            oval(-14, 310, 50, 60, haze('#ffb050'), alpha=.7)
+            solid('M34 206Q20 212 15 236V334L34 346z', '#94582c', face)
+            line('M21 222V337M28 212V342', INK, .5)
+            line('M16 250l18-2M16 314l18 6', IRON, 3)
+        path(arch(0, 202, 37, 346)[:-1], None, '#2c282e', 11)
+        path(arch(0, 202, 37, 346)[:-1], None, '#a0917c', 9.5, stroke_dasharray='15 1', stroke_linecap='butt')
+        solid('M-6 193h12l-2 16h-8z', '#bba98e', face)
+
+
+def lamps():
+    with part('wall-lamp'):
+        oval(0, 10, 2.6, 6, BRASS, INK, .3)
+        lathe(0, 8, (1, 0, 4.5, 3, 3, 5), barrel(METAL))
+        disc(0, -2, 6.2, gradient('globe-glass', [(0, '#fffdf0'), (.65, '#ffe09a'), (1, '#f0a040')], radial=True))
+    with group('lamps'):
+        for x, y in LAMPS:
+            use('wall-lamp', (x, y))
+    with group('ivy'):
+        for x, length in ((192, 6), (200, 10), (208, 5), (512, 7), (521, 9), (100, 5), (90, 8)):
+            ivy(x, bend(x, GALLERY - 24), length)
+
+
+LAMPS = ((92, 232), (304, 226), (412, 226), (624, 232), (198, 98), (518, 98))
+
+
+def reading_table():
+    shadow(334, 466, 170, 26)
+    with group('table', (330, 0), surface='grainH'):
+        for x in (-104, 104):
+            turned_leg(x, 480, 42, 9)
+        rect(-116, 428, 232, 14, face(CASE), INK)
+        for x in range(-110, 110, 44):
+            panel(x, 432, 41, 8, WOOD)
+        path('M-102 390H104l22 36H-126z', face('#b07844'), INK)
+        path('M-96 393H98l17 29H-115z', face('#2c5a48'), GILT, .5)
+        ledge(-127, 425, 254, WOOD, 5)
+    with group('table-lamp', (331, 410)):
+        shadow(2, 0, 14, 4)
+        lathe(0, 0, (9, 0, 6, 2.5, 1.6, 5, 3, 12, 1.3, 17, 1.3, 30), barrel(METAL))
+        oval(0, -27, 16, 3, '#fff2c0')
+        solid('M-17-27C-16-46 16-46 17-27Q0-30-17-27z', '#3fae70')
+        line('M7-27v9', GILT, .6, dash='.7 .4')
+        disc(0, -42, 2, ball(METAL))
+    with group('table-books'):
+        pile(432, 420, 3, 24, 4)
+
+
+def cabinet():
+    """The knob and rotor puzzle; once it is solved the shutter rises on the acid."""
+    knobs = [(-20 + 20 * (k % 3), -92 + 21 * (k // 3)) for k in range(6)]
+    with group('cabinet', (358, 348)):
+        shadow(3, 0, 52, 8)
+        mirrored(lambda: [solid('M24-10h11q4 6 1 11h-9q2-6-3-11z', METAL, barrel),
+                          rod('M33-30q9 0 9-9V-92q0-8-9-8', '#c9794a', 2.6)])
+        solid('M-35-8V-108Q-20-110-16-120 0-134 16-120 20-110 35-108V-8z', '#c8943c', face)
+        for x in (-35, 30):
+            rect(x, -108, 5, 100, barrel(METAL), INK, .3)
+        line('M-32.5-104V-12M32.5-104V-12', '#fff0c0', 1.2, dash='1.2 6')
+        rect(-29, -107, 58, 46, face('#1f4650'), '#4a2c0e', 1, r=3)
+        disc(0, -117, 7, ball(PAPER), '#6d4212', 1.4)
+        line(spokes(0, -117, 4.4, 5.8, 12) + 'M0-117l3-3.5', INK, .4)
+        for k, (x, y) in enumerate(knobs):
+            disc(x, y + 2, 6.6, '#0d1c24', GILT, .4)
+            disc(x, y + 2, 5, BRASS, INK, .3)
+            line(through([(x, y + 2), polar(4.4, 72 * k + 20, x, y + 2)], False), INK, 1.1)
+            disc(x, y - 8.5, 2.4, ball('#7c2c30'), GILT, .6)
+        ledge(-37, -60, 74, METAL, 3)
+        path(arch(0, -54, 18, -13), ball('#27404a'), '#4a2c0e', 1.6)
+        mirrored(lambda: rod('M24-16c5-6-4-10 0-17s-3-10 0-16', GILT, .8))
+        ledge(-38, -13, 76, METAL, 5)
+    with group('cabinet-works', (358, 348), tw_name='knob-cabinet', tw_frames=7):
+        with group(tw_on='2-'):
+            for x, y in knobs:
+                disc(x, y - 8.5, 6, haze('#b8ff80'))
+                disc(x, y - 8.5, 2.2, ball('#c8ff8a'))
+            oval(0, -30, 17, 18, haze('#a8f050'), alpha=.5)
+        pickup('pt1', 17, (0, -28), .55, tw_on='2-')
+        with group(tw_on='1-6', tw_pivot='0 -54', tw_keys='6: scaley .08'):
+            with group(clip=arch(0, -54, 17.5, -13)):
+                for y in range(-54, -13, 4):
+                    rect(-18, y, 36, 4, roll('#b9803a'), INK, .2)
+            disc(0, -18, 2, ball(METAL), INK, .3)
+
+
+def casket():
+    """An enamel oak that lacks its crowning leaf."""
+    shadow(467, 352, 58, 7)
+    with group('cupboard', surface='grainV'):
+        rect(420, 318, 92, 32, face(WOOD), INK)
+        for x in (425, 468):
+            panel(x, 325, 39, 20, PALE_WOOD)
+        path('M422 311h86l7 7h-98z', tone(PALE_WOOD, .1))
+        ledge(416, 317, 100, WOOD)
+    with group('casket', (465, 315)):
+        shadow(2, 0, 38, 5)
+        mirrored(lambda: solid('M20-4h8q3 3 1 5h-7z', METAL))
+        solid('M-28-3V-44Q0-64 28-44V-3z', '#6b3220', face)
+        line('M-26-5V-43Q0-61 26-43V-5z', GILT, .6)
+        rect(-22, -43, 44, 37, ball('#7d2438'), INK, .8)
+        oval(0, -10, 13, 3.4, ball('#b8404c'))
+        disc(0, -49, 2.6, 'url(#it-emerald)', GILT, .6)
+
+    def leaf_of_door():
+        rect(0, -43, 22, 37, face('#e6d6a8'), '#8a5a1e', .7)
+        path('M0-22h1.6Q2-11 8-8H0z', '#6b4220')
+        line('M1-14Q10-15 14-22M1-18Q11-22 13-33M9-16l7 2', '#6b4220', 1)
+        for x, y, turn in ((16.5, -25, 5), (14, -36, -10), (17.5, -13.5, 60)):
+            use('item4', (x, y), .17, turn)
+
+    with group('casket-doors', (465, 315), tw_name='box1', tw_frames=7):
+        pickup('pt1', 6, (0, -24), .44, tw_on='3-')
+        for side in (1, -1):
+            with group(tw_pivot=f'{22 * side} -24', tw_keys='2: scalex 1; 7: scalex .16'), group(scale=f'{side} 1'):
+                leaf_of_door()
+        with group(tw_keys='2: y 0; 6: y -21'):
+            oval(0, -30, 9.5, 12, face('#dba848'), '#6d4212', .6)
+            use('item4', (0, -30), .36, -32, 'hollow')
+            use('item4', (0, -30), .36, -32, tw_on='2-')
+        area(-28, -54, 56, 52)
+
+
+def specimen_case():
+    """Two beetles are missing from the collection; with them in place the drawer's front drops."""
+    def butterfly(x, y, colour, size):
+        with group(at=(x, y), scale=size):
+            mirrored(lambda: [solid('M0 0C2-7 10-8 9-3 8 0 5 1 4 1 9 4 4 10 0 2z', colour),
+                              disc(6, -3.4, 1.1, '#fff6e0', INK), line('M0-2q1-3 2.5-4', INK, .25)])
+            oval(0, .5, .8, 3.4, '#2a1a1c')
+
+    with group('specimen-case', (251, 248)):
+        rect(-30, -54, 60, 54, face('#6b3220'), INK, r=2)
+        rect(-27, -51, 54, 48, face('#e6d6a8'), GILT, .7)
+        rect(-27, -51, 54, 4, SHADE, alpha=.5)
+        for x, colour in ((-17, '#3a8fe0'), (0, '#f0902a'), (17, '#a468d8')):
+            butterfly(x, -41, colour, .78)
+            handwriting(x - 4, -33.5, 13, 1)
+        for x in (-18, 18):
+            disc(x, -19, 8.2, face('#dba848'), '#6d4212', .6)
+            use('item7', (x, -19), .27, surface='hollow')
+            rect(x - 5, -8.5, 10, 3, '#fff6e0', '#8a6630', .2)
+            handwriting(x - 4, -6.6, 13, 1)
+        path(arch(0, -30, 9, -5), ball('#1f2c5c'), '#6d4212', 1)
+    with part('set-beetle'):
+        disc(0, 0, 7.8, 'url(#it-amber)', '#6d4212')
+        with group(scale=.25):
+            with group(stroke='#4a230d'):
+                mirrored(lambda: use('it-legs'))
+            disc(0, -12, 7, '#4a230d')
+            oval(0, 6, 13, 17, ball('#8a4a1a'))
+            line('M0-10V23', '#ffd873', 1.2)
+        line('M-5.5-2a6 6 0 0 1 4-4', '#ffffff', .8, .85)
+    with group('specimen-lock', (251, 248), tw_name='box5', tw_frames=7):
+        for name, x in (('a1', -18), ('a2', 18)):
+            with group(at=(x, -19), tw_name=name, tw_frames=2):
+                use('set-beetle', tw_on='2')
+        pickup('pt1', 21, (0, -17), .31, tw_on='2-')
+        for side in (1, -1):
+            with group(tw_pivot=f'{9 * side} -17', tw_keys='2: scalex 1; 7: scalex .12'), group(scale=f'{side} 1'):
+                solid('M0-30a9 9 0 0 1 9 9V-5H0z', METAL, face)
+                line('M0-24Q7-24 7-17T0-8M0-21q4 0 4 4t-4 6', '#6d4212', .4)
+        area(-30, -54, 60, 54)
+
+
+def light():
+    with group('light', tw_light=''):
+        night((.45, .55),
+              warm=[*((x, y, 62, 62, .4) for x, y in LAMPS), (331, 398, 120, 50, .36), (145, 345, 70, 40, .35)],
+              cool=[(358, 105, 110, 100, .25)])
+        path('M330 120h56l90 250H270z', 'url(#beam)', alpha=.3, style='mix-blend-mode:screen', filter='url(#soft)')
+
+
+with scene('main2', 'The library.'):
+    define_books()
+    define_leaves()
+    for draw in (hall, curios.stained_glass, curios.ship, curios.arms, curios.bust, floor, doorway, gallery, lamps,
+                 curios.hoist, curios.owl, curios.mouse_house, curios.hourglass, curios.dragon, stair, curios.terrarium,
+                 curios.globe, curios.toolbox, specimen_case, casket, cabinet, reading_table, curios.chess,
+                 curios.bestiary):
+        draw()
+    for name, item, at, scale, turn in (('ladybird', 8, (579, 305), .24, 28), ('fire-symbol', 9, (553, 226), .36, 0),
+                                        ('axe', 14, (466, 104), .86, 0), ('hammer', 26, (522, 411), .66, 14),
+                                        ('hook', 28, (262, 122), .5, 0)):
+        pickup(name, item, at, scale, turn)
+    light()
+    camera(8, 465, 286, 5, 64, 60)
+    camera(10, 358, 104, 4, 70, 90)
+    camera(12, 572, 312, 5, 60, 70)
+    camera(13, 571, 223, 5.5, 66, 54)
+    camera(20, 465, 108, 4.4, 70, 80)
+    camera(24, 358, 286, 3, 76, 124)
+    camera(25, 54, 116, 5.5, 52, 64)
+    camera(26, 145, 110, 4.8, 72, 76)
+    camera(27, 571, 112, 4.8, 64, 76)
+    camera(30, 251, 310, 6, 54, 54)
+    camera(31, 251, 222, 5.5, 62, 58)
+    camera(40, 524, 424, 4.6, 76, 64)
+    camera(42, 465, 222, 6, 48, 54)
+    camera(43, 254, 108, 4.6, 64, 72)
+    camera(45, 100, 402, 3.8, 76, 90)
+    camera(49, 268, 400, 5.5, 76, 48)
+    camera(52, 386, 392, 5.5, 68, 52)
+    use('eye-piece', (648, 150), tw_name='obj_pit3', tw_on='main2')
+    with group(at=(145, 290), tw_name='main1', tw_on='main2', tw_button=''):
+        use('arrow-right', (-6, 28), .62, -90)
+        area(-36, -84, 72, 138)
+    use('arrow-left', (34, 262), tw_name='main4', tw_on='main2', tw_button='')
+    use('arrow-right', (682, 262), tw_name='main3', tw_on='main2', tw_button='')
