@@ -1,8 +1,8 @@
 """Drawing helpers for the two deepest rooms, the spring and the sanctum. Run, it writes their materials, depths.svg."""
 import math
 import random
-import re
-from pathlib import Path
+
+from markup import *
 
 INK = "#160d0c"
 # Each material is its lit, plain and shaded colour.
@@ -21,26 +21,8 @@ GLOWS = {"dark": "#07050a", "amber": "#ffa63e", "teal": "#3fe8dc", "mist": "#e4f
 between = random.uniform
 
 
-def lines(*parts):
-    """Joins elements, and any nesting of lists of them, one to a line."""
-    return "\n".join(part if isinstance(part, str) else lines(*part) for part in parts)
-
-
-def tag(kind, /, *children, **attributes):
-    """An element. In attribute names `tw_on` stands for tw:on and `clip_path` for clip-path."""
-    text = "".join(f' {name.replace("tw_", "tw:").replace("_", "-")}="{value}"'
-                   for name, value in attributes.items() if value is not None)
-    return f"<{kind}{text}>\n{lines(*children)}\n</{kind}>" if children else f"<{kind}{text}/>"
-
-
 def paint(name):
     return name if name[0] == "#" or name == "none" else f"url(#{name})"
-
-
-def pose(x, y, scale=1, turn=0, flip=False):
-    steps = [f"translate({x} {y})" * bool(x or y), f"rotate({turn})" * bool(turn),
-             f"scale({-scale} {scale})" if flip else f"scale({scale})" * (scale != 1)]
-    return " ".join(filter(None, steps)) or None
 
 
 def group(*children, **attributes):
@@ -49,10 +31,6 @@ def group(*children, **attributes):
 
 def at(x, y, *children, scale=1, turn=0, flip=False, **attributes):
     return group(*children, **attributes, transform=pose(x, y, scale, turn, flip))
-
-
-def use(name, x=0, y=0, scale=1, turn=0, flip=False, **attributes):
-    return tag("use", href=f"#{name}", transform=pose(x, y, scale, turn, flip), **attributes)
 
 
 def carved(*children):
@@ -100,29 +78,12 @@ def shadow(x, y, rx, ry=None):
     return glow(x, y, rx, "dark", None, ry or rx * .26)
 
 
-def ring(x, y, rx, ry=None):
-    return f"M{x - rx} {y}a{rx} {ry or rx} 0 1 0 {2 * rx} 0a{rx} {ry or rx} 0 1 0 {-2 * rx} 0z"
-
-
 def box(x, y, width, height):
     return f"M{x} {y}h{width}v{height}h{-width}z"
 
 
 def arch(x, base, radius, height):
     return f"M{x - radius} {base}v{radius - height}a{radius} {radius} 0 0 1 {2 * radius} 0V{base}z"
-
-
-def polyline(points):
-    return "M" + " ".join(f"{x:.1f} {y:.1f}" for x, y in points)
-
-
-def polar(radius, degrees, x=0, y=0, squash=1):
-    return x + radius * math.cos(math.radians(degrees)), y + radius * squash * math.sin(math.radians(degrees))
-
-
-def spiral(x, y, radius, turns=2.5):
-    steps = int(turns * 18)
-    return polyline(polar(radius * i / steps, i * 20, x, y) for i in range(steps + 1))
 
 
 def dots(points, colour, size, opacity=None):
@@ -145,10 +106,6 @@ def symmetric(half):
 
 def both_sides(*children):
     return [children, group(*children, transform="scale(-1 1)")]
-
-
-def mix(first, second, share):
-    return "#" + "".join(f"{round(int(first[i:i + 2], 16) * (1 - share) + int(second[i:i + 2], 16) * share):02x}" for i in (1, 3, 5))
 
 
 def tone(material, light):
@@ -253,10 +210,6 @@ def recess(number, x, y, scale, turn=0):
     return at(x, y, group(item(number, 0, 0, 1, turn), filter="url(#hollow)"), scale=scale)
 
 
-def area(x, y, width, height, **attributes):
-    return tag("tw:area", x=x, y=y, width=width, height=height, **attributes)
-
-
 def reward(number, x, y, scale, turn=0, name="pt1", reach=13, **attributes):
     return group(glow(x, y, 36 * scale, "amber", .55), item(number, x, y, scale, turn),
                  area(x - reach, y - reach, 2 * reach, 2 * reach), tw_name=name, **attributes)
@@ -272,28 +225,6 @@ def fade_in(first, last, *children):
 
 def camera(view, x, y, zoom, width=56, height=52):
     return tag("tw:camera", on=f"zoom{view}", at=f"{x} {y}", zoom=zoom, button=f"{x - width / 2} {y - height / 2} {width} {height}")
-
-
-def ways(room, left, right):
-    return [use("arrow-left", 34, 262, tw_name=left, tw_button="", tw_on=room),
-            use("arrow-right", 682, 262, tw_name=right, tw_button="", tw_on=room)]
-
-
-def gradient(kind, name, *stops, **attributes):
-    """Stops are (offset, colour) or (offset, colour, opacity)."""
-    marks = [tag("stop", **dict(zip(("offset", "stop_color", "stop_opacity"), stop))) for stop in stops]
-    return tag(kind + "Gradient", "".join(marks), id=name, **attributes).replace("\n", "")
-
-
-def write(script, about, includes, definitions, *content):
-    """Writes the script's SVG beside it."""
-    script = Path(script)
-    body = lines(tag("defs", [tag("xi:include", href=name) for name in includes], definitions), *content)
-    body = re.sub(r"\d*\.\d{3,}", lambda number: f"{float(number[0]):.{1 if float(number[0]) > 20 else 2}f}", body)
-    body = re.sub(r"(?<=\d)\.0+(?![\d.])", "", body)
-    script.with_suffix(".svg").write_text(
-        '<svg xmlns="http://www.w3.org/2000/svg" xmlns:tw="urn:tarnwick" xmlns:xi="http://www.w3.org/2001/XInclude" '
-        f'viewBox="0 0 800 480">\n<!-- {about} Written by {script.name}: change that, not this. -->\n{body}\n</svg>\n')
 
 
 def pitting(frequency, octaves, step, strength):

@@ -20,7 +20,7 @@ def shell():
         path('M0 0h800v480H0z', '#2a1a12'),
         courses(lambda u, v: (u, v), 92, 636, levels, (38, 74), OCHRE, wear=2.2, rounding=7),
         courses(lambda u, v: nearer(u, FLOOR_Y, v), -60, 800, [1, 1.12, 1.27, 1.46, 1.7, 2, 2.4], (36, 62),
-                ['#94785a', '#8a7258', '#9c805c'], wear=1.4, rounding=7),
+                ['#846a50', '#78624e', '#8c7050'], wear=1.4, rounding=7),
         [courses(lambda u, v, x=x: nearer(x, v, 1 + u), 0, .62, levels, (.1, .2), ['#8c6a44', '#7e6044'], wear=2, rounding=6)
          for x in (92, 636)],
         id='shell', filter='url(#pitted)')
@@ -47,10 +47,10 @@ def passage(flip):
 
 
 def floor_sun():
-    ring = [stone([polar(0, 0, r, a) for r, a in [(112, i), (112, i + 15), (90, i + 15), (90, i)]], '#b89058', .8, 2) for i in range(0, 360, 15)]
-    points = outline(polar(0, 0, 84 if i % 2 else 44, i * 11.25) for i in range(32)) + 'z'
-    return group(tag('g', path(oval(0, 0, 113), '#40302c'), ring, solid(oval(0, 0, 88), '#4c6468', 1), solid(points, '#c49448', 1.4),
-                     solid(oval(0, 0, 38), '#9c4a2c', 1.5), carved(spiral(0, 0, 32), 3), transform='translate(362 416) scale(1 .27)'),
+    circle = [stone([polar(r, a) for r, a in [(112, i), (112, i + 15), (90, i + 15), (90, i)]], '#b89058', .8, 2) for i in range(0, 360, 15)]
+    points = polyline(polar(84 if i % 2 else 44, i * 11.25) for i in range(32)) + 'z'
+    return group(tag('g', path(ring(0, 0, 113), '#40302c'), circle, solid(ring(0, 0, 88), '#4c6468', 1), solid(points, '#c49448', 1.4),
+                     solid(ring(0, 0, 38), '#9c4a2c', 1.5), carved(spiral(0, 0, 32, 3), 3), transform='translate(362 416) scale(1 .27)'),
                  id='floor-sun', filter='url(#pitted)')
 
 
@@ -62,14 +62,14 @@ def door_leaf():
         group([solid(f'M{-72 + i * 14.4:.1f} 152h14.4v176h-14.4z', barrel(tint(OAK, rng.choice([-.1, 0, .08]))), .7) for i in range(5)], filter='url(#grainV)'),
         [[solid(f'M-72 {y}h{w}q5-6 10 4-5 10-10 4h{-w}z', face(BRONZE)), dots(f'M-66 {y + 4.4}h{w}', INK, 2.6, 8), dots(f'M-66.3 {y + 4}h{w}', '#f4d488', 1.9, 8)]
          for y, w in [(166, 38), (236, 22), (308, 30)]],
-        rod(twigs, '#b89040', 2.2), [solid('M0 4q-6-5 0-12 6 7 0 12z', ball('#5ca080'), .4, transform=placing(x, y, 1, turn)) for x, y, turn in leaves],
-        solid(oval(-42, 208, 7), ball(BRONZE)), rod(oval(-42, 218, 8.5), BRONZE, 2), id='door-leaf')
+        rod(twigs, '#b89040', 2.2), [solid('M0 4q-6-5 0-12 6 7 0 12z', ball('#5ca080'), .4, transform=pose(x, y, 1, turn)) for x, y, turn in leaves],
+        solid(ring(-42, 208, 7), ball(BRONZE)), rod(ring(-42, 218, 8.5), BRONZE, 2), id='door-leaf')
 
 
 def gate():
     def upright(x):
         return [stone([(x + 3, 148), (x + 43, 148), (x + 45, 334), (x - 1, 334)], SAND, 1, 7),
-                carved(spiral(x + 22, 172, 14) + spiral(x + 22, 306, 15, 3, -1), 1.3),
+                carved(spiral(x + 22, 172, 14, 3) + spiral(x + 22, 306, 15, 3, -1), 1.3),
                 carved(''.join(zigzag(x + 6, y, 4, 8, 5) for y in (268, 275, 282)), 1)]
     steps = [[path(f'M{232 - i * 14} {330 + i * 13}h{240 + i * 28}l12 6h{-264 - i * 28}z', '#c8ac80'),
               courses(lambda u, v: (u, v), 220 - i * 14, 484 + i * 14, [335 + i * 13, 344 + i * 13], (44, 80), ['#8c7050'], wear=.6, rounding=2)]
@@ -77,17 +77,17 @@ def gate():
     return group(
         halo(352, 220, 165, '#0c0812', .8, 175), shadow(352, 372, 190, 14),
         # The roof box lets the moon in.
-        path('M304 66h96v48h-96z', 'url(#sky)'), motes(352, 86, 44, 18, 26, '#ffffff'), halo(334, 86, 26, '#dcecff', .6), path(oval(334, 86, 9), '#f8f6e4'),
-        path(oval(331, 84, 2) + oval(337, 89, 1.4), '#d8dcd0'), path('M304 114v-8q20-8 40-2t56-6v16z', '#1c2c4c'),
+        path('M304 66h96v48h-96z', 'url(#sky)'), motes(352, 86, 44, 18, 26, '#ffffff'), halo(334, 86, 26, '#dcecff', .6), path(ring(334, 86, 9), '#f8f6e4'),
+        path(ring(331, 84, 2) + ring(337, 89, 1.4), '#d8dcd0'), path('M304 114v-8q20-8 40-2t56-6v16z', '#1c2c4c'),
         group(use('door-leaf'), use('door-leaf', 0, 0, 1, 0, True), line('M0 152v176', '#bcdcff', .9), path('M-72 152H72v30H-72z', 'url(#shade)'),
               shadow(0, 272, 80, 8), solid('M-76 256H76v13H-76z', face('#7c5230'), filter='url(#grainH)'),
               [[solid(f'M{x} 251h9v23h-9z', barrel(BRONZE)), dots(f'M{x + 4.5} 254v18', '#f4d488', 2, 17)] for x in (-56, 47)],
-              solid(oval(0, 262, 13), ball(GOLD)), carved(rays(0, 262, 7, 11, 16) + spiral(0, 262, 5, 2), .7), at=(352, 0)),
+              solid(ring(0, 262, 13), ball(GOLD)), carved(rays(0, 262, 7, 11, 16) + spiral(0, 262, 5, 2), .7), at=(352, 0)),
         group(block(284, 62, 24, 52, SAND), block(396, 62, 24, 52, SAND), block(274, 48, 156, 20, SAND, 1, 5), steps, upright(236), upright(424),
               shadow(352, 154, 125, 7), stone([(226, 110), (478, 108), (484, 152), (220, 153)], SAND, 1, 10),
               carved(''.join(spiral(352 + side * x, 131, 13, 3, side) for side in (-1, 1) for x in (46, 106)), 1.3),
-              carved(''.join(f'M{x} 118l10 13-10 13-10-13zm0 7l4.5 6-4.5 6-4.5-6z' for x in (276, 428)) + oval(352, 131, 9) + rays(352, 131, 12, 18, 16), 1.2),
-              path(oval(352, 131, 7.5), '#b0482a', opacity=.8), filter='url(#pitted)'),
+              carved(''.join(f'M{x} 118l10 13-10 13-10-13zm0 7l4.5 6-4.5 6-4.5-6z' for x in (276, 428)) + ring(352, 131, 9) + rays(352, 131, 12, 18, 16), 1.2),
+              path(ring(352, 131, 7.5), '#b0482a', opacity=.8), filter='url(#pitted)'),
         moss(250, 111, 26, 3, 60), moss(440, 110, 30, 3, 60), moss(232, 334, 20, 4, 45), moss(480, 350, 20, 4, 45), id='gate')
 
 
@@ -104,9 +104,9 @@ def guardian():
         solid('M0-144q-7-1-11 8 7-1 11-4 4 3 11 4-4-9-11-8z', face(SAND)), path('M-10-151q4-3 8 1-4 2-8-1zM10-151q-4-3-8 1 4 2 8-1z', INK),
         solid('M-14-154c0-23 28-23 28 0H2v10l-2 2-2-2v-10z', ball(GREY), .7), carved('M-13-158h26M0-170v12', .7),
         rod('M-29-16v-150', GREY, 3), solid('M-29-194q8 16 2 28h-4q-6-12 2-28z', barrel(SAND)), carved('M-29-188v20', .5),
-        rod('M-20-122q-6 14-3 24l-5-6', GREY, 8), solid(oval(-29, -106, 5, 5.5), ball(SAND)), carved('M-33-108h5M-33-105h5', .5),
-        shadow(6, -78, 27, 27), solid(oval(7, -84, 22), ball(SAND), .8), carved(oval(7, -84, 18) + rays(7, -84, 13, 17, 20), .8),
-        carved('M-4-84q11-11 22 0-11 11-22 0z' + oval(7, -84, 3.5), .9), id='guardian')
+        rod('M-20-122q-6 14-3 24l-5-6', GREY, 8), solid(ring(-29, -106, 5, 5.5), ball(SAND)), carved('M-33-108h5M-33-105h5', .5),
+        shadow(6, -78, 27, 27), solid(ring(7, -84, 22), ball(SAND), .8), carved(ring(7, -84, 18) + rays(7, -84, 13, 17, 20), .8),
+        carved('M-4-84q11-11 22 0-11 11-22 0z' + ring(7, -84, 3.5), .9), id='guardian')
 
 
 def guardians():
@@ -140,13 +140,13 @@ def pottery_niche():
 
 def barrow_plan():
     """A painted section of the hill, with its four chambers and the sun that is to rise on it."""
-    chambers = [(-25, 8, 'M-3 4v-7h6v7M-4.5-3h9M0-3v7'), (-9, 17, oval(0, -1, 2.8) + 'M-1.5 2v2h3v-2M-1.2-1h.01M1.2-1h.01'),
-                (8, 8, 'M-4-1q2-3 4 0t4 0M-4 2q2-3 4 0t4 0'), (25, 17, oval(0, 0, 2) + rays(0, 0, 3, 4.4, 8))]
+    chambers = [(-25, 8, 'M-3 4v-7h6v7M-4.5-3h9M0-3v7'), (-9, 17, ring(0, -1, 2.8) + 'M-1.5 2v2h3v-2M-1.2-1h.01M1.2-1h.01'),
+                (8, 8, 'M-4-1q2-3 4 0t4 0M-4 2q2-3 4 0t4 0'), (25, 17, ring(0, 0, 2) + rays(0, 0, 3, 4.4, 8))]
     return group(
         group(stone([(-42, -30), (40, -33), (43, 29), (-40, 31)], '#d8bc88', 1.5, 10), filter='url(#pitted)'),
         group(path('M-37 26C-36-20 36-20 38 26z', '#9c5c2c'), line('M-37 26C-36-20 36-20 38 26', '#4c6428', 2), dots('M-32 22C-28-12 29-12 33 22', '#f0d8a0', .7, 2),
               line('M-36 12l11-4 16 9 17-9 17 9', '#f0dcac', 2.4),
-              [group(solid(oval(0, 0, 6.4), '#f0dcac'), line(sign, '#7c2414', .7), at=(x, y)) for x, y, sign in chambers],
+              [group(solid(ring(0, 0, 6.4), '#f0dcac'), line(sign, '#7c2414', .7), at=(x, y)) for x, y, sign in chambers],
               line('M0-9v-9M0-13l-5-5M0-14l5-5M0-17l-2-5M0-17l2-5', '#3c2414', .9), dots('M-8-18q0-8 8-8t8 8M-4-20q4-5 9 0', '#4c6428', 2.6, 3.2),
               line(rays(28, -19, 5, 8, 12) + spiral(28, -19, 3.6, 2), '#a8401c', .8), path('M-27-25a6 6 0 1 0 4 9 5 5 0 0 1-4-9z', '#34506c'),
               dots('M-19-25l5 6M-35-10l6 2', '#34506c', 1.2, 6), opacity=.9),
@@ -157,14 +157,14 @@ def banner():
     return group(
         shadow(4, 50, 38, 58), solid('M-25 0h50q-2 44 1 84l-7-6-4 12-7-8-8 14-7-13-6 6-5-10-8 6q3-41 1-85z', '#8c2820'),
         [halo(x, 46, 5, '#280810', .55, 46) for x in (-13, 3, 19)], line('M-20 2v72M20 2v72' + zigzag(-20, 70, 5, 8, 5) + zigzag(-20, 12, 5, 8, 5), '#e0b050', 1),
-        line(oval(0, 38, 9) + rays(0, 38, 12, 17, 12) + spiral(0, 38, 6, 2), '#e8bc58', 1.5), rod('M-31 0h62', BRONZE, 2.5), line('M-26 0L0-14 26 0', '#b09060', .8),
+        line(ring(0, 38, 9) + rays(0, 38, 12, 17, 12) + spiral(0, 38, 6, 2), '#e8bc58', 1.5), rod('M-31 0h62', BRONZE, 2.5), line('M-26 0L0-14 26 0', '#b09060', .8),
         id='banner', at=(584, 134))
 
 
 def knapping_table():
-    chips = [solid('M0-3l2 2-1 4-2-2z', face('#5c5478'), .2, transform=placing(rng.uniform(-34, -14), rng.uniform(-21, -13), rng.uniform(.5, .9), rng.uniform(40, 140))) for _ in range(9)]
+    chips = [solid('M0-3l2 2-1 4-2-2z', face('#5c5478'), .2, transform=pose(rng.uniform(-34, -14), rng.uniform(-21, -13), rng.uniform(.5, .9), rng.uniform(40, 140))) for _ in range(9)]
     return group(
-        shadow(4, 26, 70, 14),
+        shadow(0, 19, 74, 17), shadow(-30, 25, 24), shadow(32, 25, 24),
         group(block(-42, -4, 24, 30, GREY, 2, 8), block(20, -4, 24, 30, GREY, 2, 8), shadow(0, 2, 50, 8), block(-53, -13, 106, 15, GREY, 1, 6),
               stone([(-40, -30), (46, -30), (54, -9), (-54, -9)], SAND, 1, 7), carved(zigzag(-48, -2, 16, 6, 3.5), .6), filter='url(#pitted)'),
         solid('M-14-28q14 3 30-1 1 8 8 10-4 6-1 12l-3 13-7-4-8 8-7-7-10 3q2-12-5-16 6-8 3-18z', face('#b87c48'), .4), dots('M-11-25q13 3 25 0l6 9-2 17M-12-22l-2 10 4 11', '#4c2c14', .6, 1.8),
@@ -174,25 +174,25 @@ def knapping_table():
 
 def brazier():
     return group(
-        shadow(0, 42, 36), rod('M0 6v30', '#584838', 3), rod('M-13 2c-14 14 2 22-8 38q-5 2-5-3M13 2c14 14-2 22 8 38q5 2 5-3M-15 22q15 6 30 0', BRONZE, 2.8),
-        solid('M-25-10C-23 12 23 12 25-10z', ball(BRONZE)), carved(zigzag(-18, -1, 6, 6, 3), .6), solid(oval(0, -10, 25, 5), '#681c08'), line(oval(0, -10, 25, 5), '#e8bc68', 1.3),
+        shadow(0, 38, 38), rod('M0 6v30', '#584838', 3), rod('M-13 2c-14 14 2 22-8 38q-5 2-5-3M13 2c14 14-2 22 8 38q5 2 5-3M-15 22q15 6 30 0', BRONZE, 2.8),
+        solid('M-25-10C-23 12 23 12 25-10z', ball(BRONZE)), carved(zigzag(-18, -1, 6, 6, 3), .6), solid(ring(0, -10, 25, 5), '#681c08'), line(ring(0, -10, 25, 5), '#e8bc68', 1.3),
         pebbles(0, -11, 17, 2, 16, 4, '#f06820'), id='brazier', at=(224, 418))
 
 
 def wood_basket():
     weave = [line(f'M{-22 + i * .8:.1f} {i * 3 - 6}q{22 - i * .8:.1f} 7 {44 - i * 1.6:.1f} 0', '#d8ac64', 2.2, stroke_dasharray='3.5 3', stroke_dashoffset=i % 2 * 3.2) for i in range(5)]
-    return [group(shadow(2, 10, 34), rod('M-22-8c-2-32 46-32 44 0', '#b88848', 1.8), solid(oval(0, -8, 23, 6), '#2c1a0e'), line(oval(0, -8, 23, 6), '#a87c40', 1.8),
+    return [group(shadow(2, 10, 34), rod('M-22-8c-2-32 46-32 44 0', '#b88848', 1.8), solid(ring(0, -8, 23, 6), '#2c1a0e'), line(ring(0, -8, 23, 6), '#a87c40', 1.8),
                   rod('M-12-4l-8-12M14-4l9-11M17-9l1-8', OAK, 1), solid('M-23-8q23 9 46 0l-4 17q-19 7-38 0z', barrel('#6c4824')), weave, rod('M-23-8q23 9 46 0', '#c89850', 2),
                   halo(17, 2, 10, '#0c0812', .5, 12), rod('M24 14l12-3M-30 12l9 4', OAK, 1), id='wood-basket', at=(284, 448))]
 
 
 def fallen_column():
     return group(
-        shadow(0, 18, 66, 13),
-        group(group(solid('M-30-17h52l5 7-3 6 6 8-4 6 2 7h-58z', face(SAND), .7), carved('M-22-11h45M-20-4h42M-20 4h46M-22 11h46', 1), solid(oval(-30, 0, 10, 17), ball(SAND), .7),
-                    carved(oval(-30, 0, 3, 5) + oval(-30, 0, 7, 12.5), .7), at=(12, -10, 1, -7)),
+        shadow(8, 8, 70, 20), shadow(10, 6, 48, 10), shadow(46, 16, 22),
+        group(group(solid('M-30-17h52l5 7-3 6 6 8-4 6 2 7h-58z', face(SAND), .7), carved('M-22-11h45M-20-4h42M-20 4h46M-22 11h46', 1), solid(ring(-30, 0, 10, 17), ball(SAND), .7),
+                    carved(ring(-30, 0, 3, 5) + ring(-30, 0, 7, 12.5), .7), at=(12, -10, 1, -7)),
               block(34, -2, 24, 19, GREY, 3, 5), filter='url(#pitted)'),
-        moss(14, -27, 22, 2.5, 60), fern(52, 6, 26), pebbles(-4, 17, 50, 5, 18, 4.5), [use('toadstool', x, y, s) for x, y, s in [(-38, 10, 1.2), (-44, 12, .8), (-33, 13, .7)]],
+        moss(14, -27, 22, 2.5, 60), fern(66, 16, 26), pebbles(-4, 17, 50, 5, 18, 4.5), [use('toadstool', x, y, s) for x, y, s in [(-38, 10, 1.2), (-44, 12, .8), (-33, 13, .7)]],
         id='fallen-column', at=(500, 440))
 
 
@@ -211,7 +211,7 @@ def stone_finger(x, length, lean):
 def hand_shrine():
     return group(
         halo(4, 20, 66, '#0c0812', .7, 80), shadow(0, 96, 66, 11),
-        group(solid(oval(0, 0, 45), face('#7c8478'), .9), carved(oval(0, 0, 39.5) + rays(0, 0, 40.5, 44, 48), .6),
+        group(solid(ring(0, 0, 45), face('#7c8478'), .9), carved(ring(0, 0, 39.5) + rays(0, 0, 40.5, 44, 48), .6),
               stone_finger(-3.5, 35, -1), stone_finger(5.5, 32, 4), group(stone_finger(13.5, 26, 11), at=(0, 2)),
               solid('M-17-2l3 1.5 3-2.5 3 1q14-4 26 2 3 20-5 32l1 12h-27l1-12c-8-3-13-10-17-20q-2-8 4-8 4 3 8 9z', ball(SAND), .7),
               carved('M-15 12q2 4 2 9M-10 2q12-3 24 1', .5), block(-44, 43, 88, 9, SAND, .5), block(-39, 52, 78, 35, GREY, .5), block(-47, 86, 94, 10, SAND, .5),
@@ -227,7 +227,7 @@ def hand_clip():
                      tw_pivot=f'{side * 17} 70', tw_keys='29:; 38: scalex .12')
     return group(
         group(halo(0, 70, 19, '#ffb850', .8, 16), tw_on='29-'), pickup('pt1', 6, 0, 70, .5, reach=16, tw_on='29-'), shutter(-1), shutter(1),
-        group(line(oval(0, 0, 39.5) + rays(0, 0, 41, 44, 48), '#78f4e8', .8), tw_on='15-', tw_keys='15: alpha 0; 21: alpha 1', clip_path='url(#above-wrist)'),
+        group(line(ring(0, 0, 39.5) + rays(0, 0, 41, 44, 48), '#78f4e8', .8), tw_on='15-', tw_keys='15: alpha 0; 21: alpha 1', clip_path='url(#above-wrist)'),
         group(halo(1, 15, 20, '#ffd070', .7), tw_on='2-8', tw_keys='2: alpha 0; 5: alpha 1; 8: alpha 0'),
         group(use('item1', *CUP_IN_PALM), tw_on='2-', tw_pivot='1 15', tw_keys='2: scale 1.5 y -8 alpha 0; 6: scale 1 y 0 alpha 1 ease out; 17:; 23: rotate -75 x 7 y -2; 33:; 39: rotate 0 x 0 y 0'),
         group(line('M0 16v38', '#48d8e0', 2.4, opacity=.6), line('M0 16v38', '#e0ffff', .9), tw_on='22-35', tw_pivot='0 16', tw_keys='22: scaley .05; 28: scaley 1 ease in; 32:; 35: alpha 0'),
@@ -236,10 +236,10 @@ def hand_clip():
 
 
 def overgrowth():
-    roots = [(96, 118, 60, 4), (178, 70, 84, 6), (214, 66, 70, 4), (244, 50, 74, 6), (462, 50, 86, 7), (506, 62, 80, 5), (540, 70, 50, 4), (640, 100, 120, 7), (690, 120, 46, 4), (30, 110, 50, 5)]
+    roots = [(78, 120, 50, 4), (186, 70, 62, 6), (214, 66, 70, 4), (244, 50, 74, 6), (462, 50, 86, 7), (506, 62, 80, 5), (540, 70, 50, 4), (664, 100, 76, 7), (690, 120, 46, 4), (30, 110, 50, 5)]
     return [group(root(x, y, length, width), moss(x, y, 12, 3, 36), id=f'root-{i}') for i, (x, y, length, width) in enumerate(roots)] + [
         group(fern(96, 352, 34), fern(166, 352, 22), [use('toadstool', x, y, s) for x, y, s in [(126, 350, 1.4), (135, 352, 1), (119, 353, .8)]], id='ferns-by-wall'),
-        group(fern(8, 488, 74, '#2c5038'), fern(640, 400, 36), fern(724, 484, 80, '#2c5038'), id='ferns-in-front')]
+        group(fern(8, 488, 74, '#2c5038'), fern(664, 404, 32), fern(724, 484, 80, '#2c5038'), id='ferns-in-front')]
 
 
 def light():
@@ -247,7 +247,8 @@ def light():
     return lighting(
         '#686c98',
         [[halo(x, y, 175, '#ffe0a8') for x, y in fires], halo(128, 230, 110, '#ffdca8', .85), halo(120, 408, 90, '#ffe0b0', .8),
-         halo(582, 305, 125, '#fff0d8'), halo(450, 420, 150, '#d8ecff', .95, 75), halo(340, 88, 70, '#ffffff'), halo(590, 170, 100, '#ffd8a8', .7)],
+         halo(582, 305, 125, '#fff0d8'), halo(450, 420, 150, '#d8ecff', .95, 75), halo(340, 88, 70, '#ffffff'),
+         spotlights((128, 172), (132, 270), (108, 418), (284, 440), (508, 436), (586, 350)), halo(590, 170, 100, '#ffd8a8', .7)],
         [halo(x, y, 62, '#ff8c28', .42) for x, y in fires], halo(145, 389, 18, '#ff9c38', .5), halo(128, 346, 22, '#30c8b8', .35), halo(461, 445, 18, '#30c8b8', .35),
         path('M310 100h84L520 424q-70 22-150 0z', 'url(#beam)', opacity=.75, filter='url(#soft)'), halo(440, 420, 86, '#6c94c8', .3, 22),
         motes(408, 290, 46, 110, 40, '#d8e8ff'), motes(224, 352, 14, 26, 12, '#ffb040'))
@@ -264,4 +265,4 @@ write_room(
     flicker(258, 214, .85, 20), flicker(446, 214, .85, 23), flicker(224, 409, 1.45, 26),
     camera('zoom1', 134, 262, 4.4, '98 222 72 80'), camera('zoom4', 112, 416, 4.6, '62 388 102 62'), camera('zoom6', 586, 314, 3, '542 242 90 142'),
     camera('zoom7', 504, 434, 4.6, '456 408 104 58'), camera('zoom16', 270, 426, 4.4, '256 412 60 54'), camera('zoom24', 134, 174, 5.4, '92 142 82 64'),
-    use('eye-piece', 507, 268, tw_name='obj_pit4', tw_on='main1'), exits('main1', 'main4', 'main2'))
+    use('eye-piece', 507, 268, tw_name='obj_pit4', tw_on='main1'), ways('main1', 'main4', 'main2'))

@@ -24,7 +24,7 @@ def furnace():
         # The crucible, its cold nuggets, and the two ends that the pipe must join.
         rod('M-12-85h10', '#b06030', 6), rod('M35-67h5q7 0 7 8v3', '#b06030', 6), solid('M42-57h10l-2 5h-6z', barrel(GOLD)), recess(7, *PIPE),
         solid('M-47-95c-3 18 4 27 19 27s22-9 19-27z', ball('#585460')), carved(zigzag(-44, -82, 6, 5.4, 4), .6),
-        solid(oval(-28, -95, 19, 4), '#20181c'), line(oval(-28, -95, 19, 4), '#9890a0', 1.2), pebbles(-28, -96, 12, 1.5, 12, 3.6, GOLD),
+        solid(ring(-28, -95, 19, 4), '#20181c'), line(ring(-28, -95, 19, 4), '#9890a0', 1.2), pebbles(-28, -96, 12, 1.5, 12, 3.6, GOLD),
         group(solid('M0 0l-22-15q-7 13 0 24z', face('#7c4828')), line('M-2 0l-21-8M-2 0l-23-2M-2 0l-22 5', INK, .5), rod('M0-1l-22-15-6-2M0 1l-22 8-6 0', '#a87844', 2), rod('M0 0h7', GOLD, 2.5), at=(-68, -10)),
         rod('M70 4l4-44q4-5 0-9M76 4l-5-44q-4-5 0-9', '#585460', 1.1), pebbles(-26, 10, 34, 3, 16, 3, '#383038'), id='furnace', at=FURNACE_AT)
 
@@ -61,14 +61,14 @@ def king():
     ribs = ''.join(f'M0 {y}q{side * w} -3 {side * w} 5' for y, w in [(-42, 9), (-37, 11), (-32, 11), (-27, 10), (-22, 8)] for side in (-1, 1))
     return group(
         shadow(0, 42, 104, 15),
-        group(stone([(-64, -60), (0, -74), (64, -60), (64, -6), (-64, -6)], '#9c9880', .5, 4), carved('M-60-8v-49L0-70l60 13v49' + spiral(44, -42, 10) , .8),
+        group(stone([(-64, -60), (0, -74), (64, -60), (64, -6), (-64, -6)], '#9c9880', .5, 4), carved('M-60-8v-49L0-70l60 13v49' + spiral(44, -42, 10, 3) , .8),
               stone([(-64, -13), (64, -13), (71, 2), (-71, 2)], SAND, .3, 2), filter='url(#pitted)'),
         path('M-59-10H59l5 10H-64z', '#180e10'), recess(13, *WINE_CUP), halo(4, -34, 36, '#0c0812', .7, 40),
         solid('M-8-51C-26-50-27-28-31 0h62C27-28 26-50 8-51z', barrel('#5c3488')), line('M-22-30l-3 30M22-30l3 30', '#28143c', 1.2, opacity=.6),
         path('M-10-49h20l4 49h-28z', '#1c1014'), line('M-11-48l-4 48M11-48l4 48', GOLD, 1.6), line('M0-22V0', BONE, 4, stroke_dasharray='.6 4.2'), rod(ribs + 'M0-54v30', BONE, 1.6),
         [[solid(f'M{s * 4}-52q{s * 18}-1 {s * 21} 12l{-s * 4}-1 {-s * 2} 4 {-s * 4}-3 {-s * 4} 2q{-s * 2}-8 {-s * 7}-14z', ball('#f0e8d8'), .4),
           dots(f'M{s * 11}-48l{s * 10} 7M{s * 13}-42h.01', INK, 1.1, 4)] for s in (-1, 1)],
-        line('M-7-50q7 12 14 0', GOLD, 1.2), solid(oval(0, -43, 2.6), ball('#20b0a8'), .4), rod('M-19-38l-3 14', BONE, 3), path(oval(0, -54, 5, 4), '#1c1014'),
+        line('M-7-50q7 12 14 0', GOLD, 1.2), solid(ring(0, -43, 2.6), ball('#20b0a8'), .4), rod('M-19-38l-3 14', BONE, 3), path(ring(0, -54, 5, 4), '#1c1014'),
         use('cranium', 0, -63, 1.05), solid('M-10.5-69l-2.5-13 7 6 2-6L0-86l4 4 2 6 7-6-2.5 13q-10.5-3-21 0z', barrel(GOLD), .4),
         dots('M-7-72q7-2 15 0', '#c01c38', 2.2, 4.6), id='king', at=KING_AT)
 
@@ -77,7 +77,7 @@ def coffin_front():
     mourner = 'M-4 12l2-14q-3-5 2-6 5 1 2 6l2 14zM-2 1l-4-5M2 1l4-5'
     return group(
         group(block(-68, 4, 136, 32, '#b49c74', .3, 2), block(-73, -1, 146, 7, SAND, .3, 2), block(-75, 35, 150, 9, SAND, .4, 2),
-              [[solid(f'M{x - 9} 33V18a9 9 0 0 1 18 0v15z', '#7c6448', .4), solid(mourner, face(SAND), .5, transform=placing(x, 22, .85))] for x in range(-55, 56, 22)],
+              [[solid(f'M{x - 9} 33V18a9 9 0 0 1 18 0v15z', '#7c6448', .4), solid(mourner, face(SAND), .5, transform=pose(x, 22, .85))] for x in range(-55, 56, 22)],
               carved(zigzag(-69, 4, 23, 6, 3), .5), filter='url(#pitted)'),
         use('candle', -67, 0, .9), use('candle', 67, 0, 1.1))
 
@@ -89,7 +89,7 @@ def king_clip():
     rising = '10: y 40; 17: y 0 ease out'
     return group(
         group(use('jaw', 0, -63, 1.05), tw_keys='6:; 9: y 2.5; 12:; 14: y 0'),
-        group([[halo(x, -63.5, 5, '#50f0d8', .8), path(oval(x, -63.5, 1.1), '#f0fffc')] for x in (-4.6, 4.6)], tw_on='4-', tw_keys='4: alpha 0; 8: alpha 1'),
+        group([[halo(x, -63.5, 5, '#50f0d8', .8), path(ring(x, -63.5, 1.1), '#f0fffc')] for x in (-4.6, 4.6)], tw_on='4-', tw_keys='4: alpha 0; 8: alpha 1'),
         group(use('long-bone', -34, -27.5, .9, 16),
               group(group(use('item13', *WINE_CUP), tw_on='2-', tw_keys='2: y -10 alpha 0; 4: y 0 alpha 1'), group(rod(fingers, BONE, 1), at=(-46, -31)),
                     tw_pivot='-46 -31', tw_keys=drinking.format(-72)), tw_pivot='-22 -24', tw_keys=drinking.format(97)),
@@ -121,6 +121,6 @@ def mosaic_clip():
         (row, column), (from_row, from_column) = divmod(cell, 4), divmod(picture - 1, 4)
         return group(group(use('mosaic', -from_column * TILE, -from_row * TILE, TILE / 80), clip_path='url(#tile-edge)'), at=((column - 2) * TILE, (row - 2) * TILE))
     return group(
-        group([tile(*each) for each in enumerate(SHUFFLED)], solid('M-15 76V62q0-11 15-11t15 11v14z', face('#a88c60')), carved('M-10 64q10-10 20 0-10 10-20 0z' + oval(0, 64, 3), .8), tw_on='1-4'),
+        group([tile(*each) for each in enumerate(SHUFFLED)], solid('M-15 76V62q0-11 15-11t15 11v14z', face('#a88c60')), carved('M-10 64q10-10 20 0-10 10-20 0z' + ring(0, 64, 3), .8), tw_on='1-4'),
         use('mosaic', -2 * TILE, -2 * TILE, TILE / 80, tw_on='5'), pickup('pt1', 11, 0, 65, .52, reach=23, tw_on='5'),
         at=MOSAIC_AT, tw_name='mosaic-panel', tw_frames=5, tw_touch='children')

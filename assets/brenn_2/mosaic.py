@@ -4,7 +4,7 @@ from drafting import *
 
 
 def star(x, y, radius):
-    return solid(outline(polar(x, y, radius * (.42 if i % 2 else 1), i * 45 - 90) for i in range(8)) + 'z', '#fff2c0', 1)
+    return solid(polyline(polar(radius * (.42 if i % 2 else 1), i * 45 - 90, x, y) for i in range(8)) + 'z', '#fff2c0', 1)
 
 
 def land():
@@ -17,32 +17,31 @@ def land():
 
 def sun():
     def flame(turn, colour, reach):
-        return solid(f'M-19-90Q-16-{reach - 26} 0-{reach} 16-{reach - 26} 19-90z', colour, 1.5, transform=placing(0, 0, 1, turn))
+        return solid(f'M-19-90Q-16-{reach - 26} 0-{reach} 16-{reach - 26} 19-90z', colour, 1.5, transform=pose(0, 0, 1, turn))
     return group(
         [flame(turn, '#d8501c', 132) for turn in range(15, 360, 30)], [flame(turn, '#f8c038', 150) for turn in range(0, 360, 30)],
-        solid(oval(0, 0, 100), '#b83018', 2), dots(oval(0, 0, 94), '#fff0c0', 6, 14.76), solid(oval(0, 0, 88), '#f4ac30', 2),
+        solid(ring(0, 0, 100), '#b83018', 2), dots(ring(0, 0, 94), '#fff0c0', 6, 14.76), solid(ring(0, 0, 88), '#f4ac30', 2),
         line('M-62-40Q0-92 62-40', '#6c2410', 8), line('M-44 36l-9 15M-22 45l-5 18M0 48v19M22 45l5 18M44 36l9 15', '#6c2410', 5),
         path('M-80 0Q0-84 80 0 0 84-80 0z', '#fbf4e0', stroke='#14285c', stroke_width=7),
-        solid(oval(0, 0, 37), '#18a0b0', 3), line(rays(0, 0, 20, 33, 20), '#a0f4e8', 2.5), path(oval(0, 0, 16), '#10141c'), path(oval(-12, -13, 7), '#ffffff'),
+        solid(ring(0, 0, 37), '#18a0b0', 3), line(rays(0, 0, 20, 33, 20), '#a0f4e8', 2.5), path(ring(0, 0, 16), '#10141c'), path(ring(-12, -13, 7), '#ffffff'),
         at=(160, 160))
 
 
 def tesserae():
     """Rings of small stones, each a little lighter or darker than the last."""
     for radius in range(8, 232, 8):
-        count = round(2 * math.pi * radius / 8.5)
-        step = 2 * math.pi * radius / count
-        ring = oval(160, 160, radius + 4)
-        step *= (radius + 4) / radius
-        yield line(oval(160, 160, radius), INK, .7, opacity=.4)
-        yield line(ring, INK, 8, opacity=.4, stroke_dasharray=f'.7 {step - .7:.2f}')
+        length = 2 * math.pi * (radius + 4)
+        step = length / round(length / 8.5)
+        circle = ring(160, 160, radius + 4)
+        yield line(ring(160, 160, radius), INK, .7, opacity=.4)
+        yield line(circle, INK, 8, opacity=.4, stroke_dasharray=f'.7 {step - .7:.2f}')
         for colour in ('#ffffff', '#000000'):
-            yield line(ring, colour, 8, opacity=.11, stroke_dasharray=' '.join(f'{step:.2f} {step * rng.randint(1, 5):.2f}' for _ in range(4)),
+            yield line(circle, colour, 8, opacity=.11, stroke_dasharray=' '.join(f'{step:.2f} {step * rng.randint(1, 5):.2f}' for _ in range(4)),
                        stroke_dashoffset=step * rng.randint(0, 5))
 
 
-write('The mosaic of the eye in the sun.', [],
-      [tag('linearGradient', [tag('stop', offset=at, stop_color=colour) for at, colour in [(0, '#18205c'), (.45, '#3850a0'), (.8, '#c880a0')]], id='dawn', x2=0, y2=1),
+write(__file__, 'The mosaic of the eye in the sun.', [],
+      [gradient('linear', 'dawn', (0, '#18205c'), (.45, '#3850a0'), (.8, '#c880a0'), x2=0, y2=1),
        tag('clipPath', path('M0 0h320v320H0z', '#000'), id='mosaic-edge')],
       group(land(), sun(), line('M4 4h312v312H4z', '#9c2c1c', 8), line('M4 4h312v312H4z', '#f4d890', 3, stroke_dasharray='8 8'), tesserae(),
             id='mosaic', clip_path='url(#mosaic-edge)', stroke_linecap='butt'))
