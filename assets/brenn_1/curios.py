@@ -3,7 +3,7 @@ from furnish import *
 
 
 def stained_glass():
-    """The sun, the moon and a comet over the lake."""
+    """The sun and the moon over the lake."""
     outline = 'M-36 60V-8Q-36-34 0-46 36-34 36-8V60z'
     with group('stained-glass', (358, 106)):
         with group(clip=outline):
@@ -27,7 +27,7 @@ def stained_glass():
 
 
 def ship():
-    with group('ship', (145, 138)):
+    with group('ship', (145, 135)):
         shadow(4, -24, 38, 34, .5)
         rect(-22, 5, 44, 30, face(DARK_WOOD))
         ledge(-27, 3, 54, PALE_WOOD, 3)
@@ -83,16 +83,17 @@ def bust():
 def hoist():
     """The book hoist, from whose rope the hook hangs."""
     with group('hoist', (254, 108), surface='cast'):
-        rod('M-50-34H12M-50-8Q-44-32-16-34M-42-33q-8 4-4 10 4 2 4-3', '#56707a', 2.4)
+        rod('M-30-34H24M-40-8Q-36-32-10-34M-28-33q-8 4-4 10 4 2 4-3', '#56707a', 2.4)
         rod('M-6-24V14M10-24V-1', '#d2b070', 1.5)
         line('M-6-24V14M10-24V-1', '#6b4a22', 1.5, dash='.4 1.1')
         disc(2, -24, 8, None, INK, 3.6)
         disc(2, -24, 8, None, BRASS, 2.8)
         rod(spokes(2, -24, 0, 7, 6) + 'M2-24v-10', METAL, 1.1)
         disc(2, -24, 2.2, ball(METAL), INK, .3)
-        lathe(-6, 28, (3.6, 0, 4, 3, 3, 11, 1, 14), barrel(IRON))
-    with group('hoist-shade'):
-        shadow(263, 123, 20, 22, .8)
+        rod('M-18 26L-6 12 0 26', '#d2b070', .7)
+        pile(-9, 30, 2, 15, 3.6)
+        lathe(-9, 38, (8, 0, 10, 5, 10.5, 11), barrel('#a8783c'))
+        line('M-19 30h20M-18.5 33h19M-17.5 36h17', '#4a2c14', 1.2, .6, '2 2')
 
 
 def owl():
@@ -117,9 +118,10 @@ def owl():
 def mouse_house():
     """A mouse reads in an armchair made of a matchbox."""
     with group('mouse-house', (251, 333)):
-        rect(-24, -52, 48, 52, gradient('den', [(0, '#d9a860'), (1, '#4a2c20')], radial=True, cx=.75, cy=.6, r=.8))
+        cubby(0, 0, 25, WOOD)
+        rect(-23.5, -55, 47, 55, gradient('den', [(0, '#d9a860'), (1, '#4a2c20')], radial=True, cx=.75, cy=.6, r=.8))
         handwriting(-21, -47, 42, 12, 2.4, '#6b4424')
-        with group(at=(-11, -37), turn=-5):
+        with group(at=(-13, -39), turn=-5, scale=.8):
             rect(-5, -6, 10, 12, '#f6eedc')
             path('M-5-6h10v12H-5z', None, '#f6eedc', 1.4, stroke_dasharray='.01 1.8')
             rect(-4, -5, 8, 10, '#3d62a0')
@@ -154,7 +156,7 @@ def mouse_house():
 
 def hourglass():
     with group('hourglass', (465, 248)):
-        rect(-22, -53, 44, 53, ball('#2c4a58'))
+        cubby(0, 0, 23, '#2c4a58')
         shadow(2, 0, 20, 3)
         lathe(0, -5, (7, 0, 10.5, 6, 7, 14, 1, 19, 7, 24, 10.5, 32, 7, 38), GLASS, '#cdeef4')
         solid('M-9-37Q0-34 9-37 8-29 0-24.5-8-29-9-37zM-8-6Q-9-10-5-11L0-15 5-11Q9-10 8-6z', '#4a62d0')
@@ -173,7 +175,7 @@ def dragon():
     """A jade book end that holds out the fire symbol."""
     jade = '#3f9a78'
     with group('dragon', (571, 247)):
-        rect(-32, -54, 64, 55, ball('#54303c'))
+        cubby(0, 1, 34, '#54303c')
         rect(-27, -4, 56, 5, roll('#3a3444'), INK, .3, r=1)
         solid('M12-24Q14-44 30-50 26-42 30-36 24-36 26-28 20-30 19-20z', '#2f7060', face)
         line('M13-26Q17-41 30-50M17-38l13 2M17-38l9 10', GILT, .5)
@@ -193,6 +195,7 @@ def dragon():
 
 
 def terrarium():
+    """Its hatch stands open."""
     with group('terrarium', (572, 338)):
         shadow(2, 42, 32, 6)
         mirrored(lambda: rod('M0 26Q12 26 18 41h3', WOOD, 3.2))
@@ -201,7 +204,8 @@ def terrarium():
         path(arch(0, -56, 23, 0), face('#1f4a48'), alpha=.92)
         for lean, length, green in ((-50, 38, '#2f7044'), (45, 40, '#2f7044'), (-12, 47, '#3f8a4c'), (-80, 26, '#62b058'),
                                     (75, 26, '#62b058')):
-            frond(0, -4, length, lean, green)
+            with group(clip=arch(0, -56, 22.5, 0)):
+                frond(0, -4, length, lean, green)
         solid('M-22 0Q-18-9-8-6 2-11 10-6 20-8 22 0z', '#4a7a34')
         specks(-17, -6, 34, 5, 40, '#b8dc70', .7)
         for x, size in ((-12, 1), (-6, .65)):
@@ -212,6 +216,8 @@ def terrarium():
         solid('M3-23C-6-30 2-42 14-44 20-34 14-22 3-23z', '#7cc05c')
         line('M3-23L13-42', '#2f6a34', .4)
         path(arch(0, -56, 23, 0), GLASS, '#cdeef4', .7, .5)
+        oval(6, -30, 12.5, 15, None, BRASS, 1.3)
+        oval(23, -30, 4.5, 15, GLASS, BRASS, 1.2)
         line('M-18-12V-32q0-13 10-18', '#ffffff', 1.6, .6)
         disc(0, -59, 3.2, ball(METAL), INK, .3)
         rect(-25, -2, 50, 3.6, roll(METAL), INK, .3, r=1.5)
@@ -229,8 +235,12 @@ def globe():
             disc(0, 0, 34, None, INK, 1.2, stroke_dasharray='.2 1.6', stroke_linecap='butt')
             with group(clip=circle(0, 0, 30)):
                 disc(0, 0, 30, '#5aa6a8')
-                path('M-26-16q6-10 15-8l3 5 6-2-2 7-7 3 1 6-5 1 4 5 8 2 2 7-5 7-2 10-4-8-1-9-5-8-6-3zM5-22l9-4 12 10 3 14-6-3-3 '
-                     '5-4-6-4 2 4 6-2 9-5 7-4-8 1-7-5-4 2-6 6-2-5-3zM19 13l6-1-1 6-6 1z', '#e6c888', '#7a5424', .4)
+                land = (blob(-28, -14, -20, -25, -10, -25, -9, -18, -1, -22, -4, -13, -12, -12, -9, -5, -17, -4, -11, 1, -3, 2, 0,
+                             10, -6, 16, -8, 29, -13, 18, -12, 9, -19, 1, -24, -3)
+                        + blob(4, -23, 14, -27, 27, -16, 30, -1, 23, -6, 20, 2, 16, -7, 11, -4, 17, 2, 14, 11, 9, 20, 4, 10,
+                               7, 3, 0, -1, 3, -8, 10, -9, 3, -13) + blob(18, 13, 26, 10, 24, 19, 17, 20))
+                line(land, '#9fd8cc', 2.4, .6)
+                path(land, '#e6c888', '#7a5424', .4)
                 line('M-19-14l2-3 2 3 2-3 2 3M14-15l2-3 2 3 2-3 2 3M-10 8l1.5-2.5L-7 8', '#7a5424', .35)
                 line('M-9-8Q-2-6-1 4T12 21', '#b8202c', .5, dash='1 .8')
                 line('M-24 10q1.5-5 3 0 1.5-5 3 0 0-5 3-4', '#1f5a48', .9)
@@ -265,7 +275,7 @@ def toolbox():
             rect(x, -24, 6, 24, barrel(IRON))
             line(f'M{x + 3} -21v20', '#c3c9d6', 1.2, dash='1.2 7')
         line('M-44 5l7 2M-44 4l-.5 2M-30 9l7-2M-30.3 8l.6 2M18 8l7 1M18 7v2', '#c3c9d6', .6)
-        line('M-10 8c-5-6 5-7 3-2s6 3 6-1M32 7c-4-5 4-6 3-2s5 2 6-1', '#e6c890', 1.1)
+        specks(-16, 3, 50, 7, 50, '#d9b880', .7)
 
 
 def chess():
@@ -279,6 +289,8 @@ def chess():
     def piece(kind, x, y, colour):
         shadow(x + 1, y, 3.6, 1.2)
         lathe(x, y, profiles[kind], barrel(colour))
+        if kind == 'pawn':
+            disc(x, y - 5.4, 1.5, ball(colour), INK, .25)
         if kind == 'king':
             line(f'M{x:.1f} {y - 12:.1f}v-2.6m-1 1h2', GILT, .6)
 

@@ -71,6 +71,25 @@ def specks(x, y, w, h, count, colour, size=.5, alpha=None):
              colour, size * weight, alpha)
 
 
+def cracks(x, y, w, h, count, colour, alpha, flatten=1):
+    """Hairlines that wander over stone."""
+    d = ''
+    for _ in range(count):
+        d += f'M{x + rng.random() * w:.1f} {y + rng.random() * h:.1f}l'
+        d += ' '.join(f'{rng.uniform(.5, 3) / flatten:.1f} {rng.uniform(-1, 2):.1f}' for _ in range(rng.randint(2, 5)))
+    line(d, colour, .25, alpha)
+
+
+def cubby(x, floor, half, colour):
+    """A lined and framed compartment, two shelves high."""
+    rect(x - half, floor - 57, 2 * half, 57, ball(colour))
+    rect(x - half, floor - 57, 2 * half, 12, SHADE, alpha=.7)
+    for side in (-1, 1):
+        rect(x + side * half - 1.6, floor - 58, 3.2, 58, barrel(WOOD), INK, .3)
+    ledge(x - half - 3, floor - 60, 2 * half + 6, PALE_WOOD, 3)
+    ledge(x - half - 3, floor, 2 * half + 6, PALE_WOOD, 3.4)
+
+
 def flame(x, y, size=1):
     with group(at=(x, y), scale=size):
         disc(0, -4, 9, haze('#ffc266'), alpha=.6)
@@ -156,11 +175,14 @@ def cobweb(x, y, reach, start):
     line(d, '#dfe8f0', .2, .55)
 
 
-def night(centre, warm, cool):
-    """Cools and darkens the room away from its lamps, then lets them shine."""
+def night(centre, spared, warm, cool):
+    """Cools and darkens the room but for the spared places (x, y, radius), then lets its lamps shine."""
     paint = gradient('ambient', [(0, '#ffffff'), (.45, '#ece8ee'), (.8, '#9fa6c8'), (1, '#636c9c')], radial=True,
                      cx=centre[0], cy=centre[1], r=.66)
-    path('M0 0h800v480H0z', paint, style='mix-blend-mode:multiply')
+    with group(style='mix-blend-mode:multiply'):
+        rect(0, 0, 800, 480, paint)
+        for x, y, r in spared:
+            disc(x, y, r, gradient('spared', [(.35, '#fff8ea', 1), (1, '#fff8ea', 0)], radial=True))
     for x, y, rx, ry, alpha in warm:
         glow(x, y, rx, ry, '#ff9636', alpha)
     for x, y, rx, ry, alpha in cool:

@@ -19,7 +19,10 @@ def masonry(x, y, w, h, colours, course=15, length=30):
             while left < x + w:
                 size = length * rng.uniform(.7, 1.3)
                 rect(left + .5, top + .5, size - 1, course - 1, face(rng.choice(colours)), r=course / 6)
+                line(f'M{left + 1.4:.1f} {top + course - 4}v{6.5 - course}q0-1.2 1.6-1.2h{size * .6:.1f}', '#e6dcc8', .5, .3)
                 left += size
+        specks(x, y, w, h, w * h // 70, '#2c2630', .7, .35)
+        cracks(x, y, w, h, w * h // 700, '#2c2630', .6)
 
 
 def walls():
@@ -76,9 +79,9 @@ def town():
     for x, y, size in ((44, -22, 1), (-28, -2, 1.3), (62, 0, .7)):
         with group(at=(x, y), scale=size):
             path('M-26 0q5-4 11-3 4-6 11-3 6-4 11 1 9-1 16 5z', '#b9cdea', alpha=.45)
-    path('M-90 30L-62 4l12 9L-30-8-6 18 12 6l22 16L60 2l30 24v20H-90z', '#516ea3')
+    path('M-90 30L-62 4l12 9L-30-8-6 18 12 6l22 16L60 2l30 24v20H-90z', '#38528a')
     path('M-30-8l9 10-6-2-3 5-3-6-5 1zM60 2l9 7-6-1-4 3-1-4-5 0z', '#dbe8fb')
-    path('M-90 28Q-55 16-20 32T50 30 90 28V44H-90z', '#2c4675')
+    path('M-90 28Q-55 16-20 32T50 30 90 28V44H-90z', '#233a68')
     rect(-90, 39, 180, 55, gradient('lake', [(0, '#7fa3cc'), (1, '#1b3060')], x2=0, y2=1))
     line(''.join(f'M{30 - w + rng.uniform(-3, 3):.1f} {41 + k * 2.4:.1f}h{2 * w:.1f}'
                  for k in range(14) for w in [rng.uniform(2, 5 + k * .6)]), '#fff8dc', .7, .8)
@@ -505,8 +508,8 @@ def foreground():
 
 def light():
     with group('light', tw_light=''):
-        night((.44, .54),
-              warm=[(102, 345, 150, 120, .5), (120, 410, 170, 50, .3), (508, 324, 100, 90, .42), (692, 214, 75, 90, .5),
+        night((.44, .54), spared=[(104, 125, 85), (104, 205, 75), (614, 255, 115), (618, 96, 70), (102, 335, 80)],
+              warm=[(102, 345, 130, 110, .42), (100, 410, 130, 45, .3), (508, 324, 100, 90, .42), (692, 214, 75, 90, .5),
                     (34, 192, 45, 50, .35), (176, 198, 45, 50, .35)],
               cool=[(375, 160, 160, 150, .16)])
         path('M300 215L430 225 400 440H190z', 'url(#beam)', alpha=.4, style='mix-blend-mode:screen', filter='url(#soft)')
@@ -524,12 +527,12 @@ with scene('main1', 'The study.'):
         with group(tw_name=name):
             pickup('pt1', item, at, scale, turn)
     light()
-    camera(1, 104, 205, 5, 64, 56)
+    camera(1, 104, 205, 4.3, 64, 56)
     camera(2, 497, 248, 4.4, 64, 72)
     camera(3, 335, 334, 4.8, 48, 68)
     camera(4, 614, 256, 2.3, 96, 180)
     camera(6, 205, 382, 4.2, 100, 90)
     camera(9, 422, 346, 5.5, 80, 52)
-    camera(11, 365, 165, 2.8, 140, 140)
+    camera(11, 365, 163, 2.6, 140, 140)
     camera(17, 104, 118, 4, 72, 96)
     use('eye-piece', (102, 262), tw_name='obj_pit4', tw_on='main1')

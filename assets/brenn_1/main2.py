@@ -46,9 +46,6 @@ def shelves(bay, levels, gaps=()):
             cut = [(start, end) for start, end, rows in gaps if y in rows[:-1]]
             for start, end in runs if cut else [(left, right)]:
                 moulding(start, end, y, 3, PALE_WOOD)
-            for start, end in cut:
-                for x in (start, end):
-                    rod(f'M{x} {bend(x, y - 25):.1f}V{bend(x, y + 28):.1f}', CASE, 1.8)
 
 
 def niche(id, x, colour):
@@ -64,12 +61,13 @@ def niche(id, x, colour):
 def hall():
     with group('casework', surface='grainV'):
         rect(0, 0, 800, 400, '#3a2220')
-        for bay in (1, 3, 4, 5):
+        for bay in (1, 2, 3, 4, 5):
             band(PIERS[bay], PIERS[bay + 1], 40, GALLERY, CASE)
         band(PIERS[1], PIERS[2], GALLERY, FLOOR, CASE)
-    for bay in (0, 2, 6, 7):
+    for bay in (0, 6, 7):
         shelves(bay, (84, 112, 140, 168))
     niche('ship-niche', 145, '#2c6a78')
+    niche('hoist-niche', 251, '#8c2b3a')
     niche('arms-niche', 465, '#8c2b3a')
     niche('bust-niche', 571, '#2c6a78')
     lower = (220, 248, 276, 304, 332)
@@ -113,6 +111,7 @@ def floor():
                 colour = tone('#8f9488' if (k + ring) % 2 else '#3d666c', rng.uniform(-.14, .04))
                 path(through([spot(inner, 10 * k), spot(outer, 10 * k), spot(outer, 10 * k + 10),
                               spot(inner, 10 * k + 10)]), colour, '#1c2228', .4)
+        cracks(0, 335, 800, 145, 260, '#e6ecdc', .3, .35)
         path(through(spot(.42, a) for a in range(0, 360, 6)), '#7c2c38', GILT, 2)
         for a in range(0, 360, 30):
             for side, colour in ((15, '#dcb466'), (-15, '#8a6630')):
@@ -170,8 +169,14 @@ def doorway():
             rect(-34, 314, 68, 34, face('#a8703c'))
             disc(-8, 252, 19, 'url(#sky)', PALE_WOOD, 3)
             disc(-3, 246, 4, '#f6f0d4')
-            line('M-20 314l-8 34M-6 314l-2 34M8 314l5 34', DARK_WOOD, .6)
-            oval(-14, 310, 50, 60, haze('#ffb050'), alpha=.7)
+            line(circle(-8, 252, 12) + spokes(-8, 252, 12, 18, 12), '#3b2a26', .6)
+            solid('M-34 222h16q-2 26-12 40 5 20 4 46h-8zM2 222h16v86H9q-1-26 4-46Q4 248 2 222z', '#8f2a3a', barrel)
+            rod('M-34 222h54', METAL, 1.2)
+            for x in (-22, -10, 2):
+                panel(x, 289, 10, 20, WOOD)
+            oval(-14, 330, 30, 7, '#8c2b3a', GILT, .8)
+            line('M-20 314l-2 9M-6 314v9M8 314l2 11M-25 337l-3 11M-7 337l-1 11M12 334l2 14', DARK_WOOD, .6)
+            oval(-24, 310, 50, 60, haze('#ffb050'), alpha=.5)
             solid('M34 206Q20 212 15 236V334L34 346z', '#94582c', face)
             line('M21 222V337M28 212V342', INK, .5)
             line('M16 250l18-2M16 314l18 6', IRON, 3)
@@ -265,6 +270,8 @@ def casket():
         path('M422 311h86l7 7h-98z', tone(PALE_WOOD, .1))
         ledge(416, 317, 100, WOOD)
     with group('casket', (465, 315)):
+        candlestick(-39, 0, 12)
+        jar(39, 0, 5, 17, '#3c7f86')
         shadow(2, 0, 38, 5)
         mirrored(lambda: solid('M20-4h8q3 3 1 5h-7z', METAL))
         solid('M-28-3V-44Q0-64 28-44V-3z', '#6b3220', face)
@@ -293,7 +300,7 @@ def casket():
 
 
 def specimen_case():
-    """Two beetles are missing from the collection; with them in place the drawer's front drops."""
+    """Two beetles are missing from the collection; with them in place the little doors open."""
     def butterfly(x, y, colour, size):
         with group(at=(x, y), scale=size):
             mirrored(lambda: [solid('M0 0C2-7 10-8 9-3 8 0 5 1 4 1 9 4 4 10 0 2z', colour),
@@ -301,6 +308,7 @@ def specimen_case():
             oval(0, .5, .8, 3.4, '#2a1a1c')
 
     with group('specimen-case', (251, 248)):
+        cubby(0, 0, 33, '#2c4a58')
         rect(-30, -54, 60, 54, face('#6b3220'), INK, r=2)
         rect(-27, -51, 54, 48, face('#e6d6a8'), GILT, .7)
         rect(-27, -51, 54, 4, SHADE, alpha=.5)
@@ -336,7 +344,8 @@ def specimen_case():
 
 def light():
     with group('light', tw_light=''):
-        night((.45, .55),
+        night((.45, .55), spared=[(54, 112, 52), (100, 395, 70), (524, 425, 60), (572, 310, 55), (660, 250, 70),
+                                  *((x, 108, 62) for x in (145, 251, 358, 465, 571))],
               warm=[*((x, y, 62, 62, .4) for x, y in LAMPS), (331, 398, 120, 50, .36), (145, 345, 70, 40, .35)],
               cool=[(358, 105, 110, 100, .25)])
         path('M330 120h56l90 250H270z', 'url(#beam)', alpha=.3, style='mix-blend-mode:screen', filter='url(#soft)')
@@ -368,7 +377,7 @@ with scene('main2', 'The library.'):
     camera(31, 251, 222, 5.5, 62, 58)
     camera(40, 524, 424, 4.6, 76, 64)
     camera(42, 465, 222, 6, 48, 54)
-    camera(43, 254, 108, 4.6, 64, 72)
+    camera(43, 251, 108, 4.6, 64, 72)
     camera(45, 100, 402, 3.8, 76, 90)
     camera(49, 268, 400, 5.5, 76, 48)
     camera(52, 386, 392, 5.5, 68, 52)

@@ -162,6 +162,13 @@ def through(points, close=True):
     return 'M' + 'L'.join(f'{x:.1f} {y:.1f}' for x, y in points) + ('z' if close else '')
 
 
+def blob(*coordinates):
+    """A soft closed outline near the points, given as x and y in turn."""
+    points = list(zip(coordinates[::2], coordinates[1::2]))
+    middles = [((a[0] + b[0]) / 2, (a[1] + b[1]) / 2) for a, b in zip(points, points[1:] + points[:1])]
+    return 'M%g %g' % middles[-1] + ''.join('Q%g %g %g %g' % (*p, *m) for p, m in zip(points, middles)) + 'z'
+
+
 def polar(radius, degrees, x=0, y=0):
     return x + radius * math.cos(math.radians(degrees)), y + radius * math.sin(math.radians(degrees))
 
