@@ -71,11 +71,17 @@ def hollow_trunk():
                  clip_path=define('doorway', 'clipPath', flat(DOORWAY, None)), id='shaft')
 
 
+def flagstone(x, y, rx, ry):
+    top = blob(x, y, rx, ry, .13, 13)
+    return [shadow(x + 3, y + ry, rx * 1.2, ry), group(shape(top, '#4a5058'), at=(0, 4)), shape(top, '#948c78', 'slab', .5), dots(scatter(rx // 2, x - rx * .7, y - ry * .6, x + rx * .7, y + ry * .6), '#484438', .9, .5),
+            line(f'M{x + rx // 3} {y + ry - 1}l-4-4 5-3-3-3', '#383428', .5), use('moss', x - rx * .9, y + 3, .7)]
+
+
 def porch():
     jambs = [Limb((262, 412, 3), (300, 392, 18), (318, 345, 24), (320, 265, 20), (344, 208, 18), (392, 180, 12), (416, 152, 2)),
              Limb((484, 414, 3), (456, 392, 18), (442, 345, 24), (440, 265, 20), (416, 208, 18), (368, 180, 12), (348, 156, 2))]
-    steps = [shadow(x + 3, y + ry, rx * 1.2, ry) + shape(blob(x, y + 4, rx, ry, .05), '#4a5058') + stone(x, y, rx, ry, '#928c7c')
-             for x, y, rx, ry in ((380, 384, 58, 9), (374, 404, 46, 9), (350, 428, 32, 9), (408, 432, 21, 7), (372, 457, 36, 11), (306, 462, 23, 9))]
+    steps = [flagstone(*place)
+             for place in ((380, 384, 58, 9), (374, 404, 46, 9), (350, 428, 32, 9), (408, 432, 21, 7), (372, 457, 36, 11), (306, 462, 23, 9))]
     return group(line(DOORWAY[:-1], INK, 5), [jamb.draw('#84603a') + jamb.moss(.05, .25, side) for jamb, side in zip(jambs, (-.8, .8))], steps, id='porch')
 
 
@@ -91,7 +97,7 @@ def door():
 
 
 def woodpile():
-    logs = [log_end(-30 + column * 13 + row * 6.5, -6 - row * 11, between(6, 7)) for row in range(4) for column in range(5 - row // 2 * (row - 1))]
+    logs = [log_end(-31 + column * 12.4 + row % 2 * 6.2, -6 - row * 11, between(6, 7)) for row in range(4) for column in range(6 - row % 2)]
     shingles = [shape(f'M{x} {y}h10v7q-5 5-10 0z', rng.choice(['#8a4a2c', '#7a5230', '#9a5a30']), 'slab', .4) for y, left in ((-56, -47), (-62, -43), (-68, -39)) for x in range(left, -left - 6, 10)]
     return group(shadow(8, 2, 68, 12), block(-38, -52, 76, 52, '#2a1c16'), logs, rod('M-39 1V-52M39 1V-52', OAK, 4), shadow(0, -46, 46, 7), shingles,
                  strew('moss', scatter(11, -38, -70, 36, -66), .7, 1.1, sway=10), use('glowcaps', -46, 3, .7), strew('grass', scatter(9, -44, 3, 70, 7), .35, .6, GREENS, 10),
@@ -99,11 +105,14 @@ def woodpile():
 
 
 def hedgehog():
-    spines = [line(''.join(f'M{num(x)} {num(y)}l{num(x * .22 + 2)} {num((y - 4) * .3)}' for x, y in ((math.cos(a) * r * 19 + 3, -math.sin(a) * r * 17) for a, r in scatter(70, 0, .2, 2.4, 1))), colour, .7)
-              for colour in ('#2c1c14', '#9a7448', '#f0dcb0')]
+    def spine(angle, reach):
+        x, y, lean = 4 + math.cos(angle) * reach * 18, 1 - math.sin(angle) * reach * 18, angle * .6 - .1
+        return flat('M0-1.2L8 0 0 1.2z', gradient('quill', [(0, '#3c2416'), (.55, '#8a6038'), (1, '#f4e4c0')]), transform=f'translate({num(x)} {num(y)}) rotate({-math.degrees(lean):.0f})')
+
+    spines = [spine((k + between(0, .6)) / count * 2.7, reach) for reach, count in ((1, 24), (.84, 21), (.68, 17), (.52, 13), (.36, 9), (.18, 5)) for k in range(count)]
     arch = Limb((-52, 14, 4), (-38, 2, 14), (-26, -28, 15), (6, -42, 18), (34, -62, 20), (48, -110, 2))
-    return group(shape('M-36 8C-36-52 44-56 44 8z', '#4a3420', 'pit'), glow(0, -10, 40, '#ffb050', .45), arch.draw('#6c4c30', MOONLIGHT), arch.moss(.15, .6, -.8),
-                 strew('leaf', scatter(26, -26, 2, 36, 9), .4, .6, FALLEN), shape('M-14 3C-18-24 24-26 24 3z', '#5a3e26'), spines,
+    return group(shape('M-36 8C-36-40 10-44 34-50 52-30 56-6 44 8Q4 14-36 8z', '#5c4024', 'pit'), glow(0, -10, 40, '#ffb050', .45), arch.draw('#6c4c30', MOONLIGHT), arch.moss(.15, .6, -.8),
+                 strew('leaf', scatter(40, -28, 3, 44, 10), .4, .6, FALLEN), shape('M-14 3C-18-24 24-26 24 3Q4 8-14 3z', '#5a3e26'), spines,
                  shape('M-7-13C-15-13-18-6-26-3q2 6 20 7 5-8-1-17z', '#e0bc8c', edge=.3), ball(-26, -3, 1.8, 1.6, '#2c2028', edge=0), line('M-18-5q2 2 4 0M-22 0q2 1 4 .4', INK, .55), oval(-13, -1.5, 2.4, 1.4, '#f08878', .5),
                  shape('M-15-11C-12-24 0-27 8-17-1-20-3-15-4-10z', '#c83c3c', edge=.3), rod('M-15-11q5-2 11 1', CREAM, 2), ball(9, -16, 2.4, 2.4, CREAM, edge=0), ball(-9, 4, 3, 1.5, '#d8a880', edge=.3),
                  use('acorn', 30, 2, .7, 30), use('glowcaps', 34, -10, .5), use('toadstool', -38, 14, .36), at=(244, 382), id='hedgehog')
@@ -131,9 +140,9 @@ def undergrowth():
 
 def foliage():
     crowns = [(x, 22 + 46 * abs(x - 380) / 380 + between(-8, 8)) for x in range(0, 820, 48)]
-    sprays = [(x + dx, y + dy) for x, y in crowns[:16] if abs(x - 380) > 60 for dx, dy in scatter(15, -30, -16, 30, 26)]
-    return group(group(flat(''.join(blob(x, y - 34, 54, 52, .2, 12) for x, y in crowns), NIGHT_GREENS[0]),
-                       strew('leaf', sprays[::2], .9, 1.5, NIGHT_GREENS + ['#1a4634']), strew('leaf', sprays[1::2], .7, 1.2, GREENS[:3] + ['#1a4634']), id='eaves'),
+    sprays = [(x + dx, y + dy) for x, y in crowns[:16] if abs(x - 380) > 90 for dx, dy in scatter(15, -30, -16, 30, 26)]
+    return group(group(flat(''.join(blob(x, y - 34, 54, 52, .2, 12) for x, y in crowns if abs(x - 380) > 130), NIGHT_GREENS[0]),
+                       strew('leaf', sprays[::2], .9, 1.5, ['#16402e', '#1a4634', '#1e5038']), strew('leaf', sprays[1::2], .7, 1.2, GREENS[:3] + ['#1a4634']), id='eaves'),
                  group(ferns(20, 500, 1.5, NIGHT_GREENS), ferns(130, 512, .9, NIGHT_GREENS), ferns(720, 500, 1.3, NIGHT_GREENS), id='near-ferns'))
 
 

@@ -16,9 +16,10 @@ def wattle():
         return 334 + 58 * (abs(x - 390) / 400) ** 2.2
 
     weave = [line(''.join(f'M{x} {foot(x) - row * 5.4:.0f}Q{x + 22} {foot(x + 22) - row * 5.4 + 3:.0f} {x + 44} {foot(x + 44) - row * 5.4:.0f}' for x in range(-22 * (row % 2), 800, 44)), colour, width)
-             for row in range(15, -1, -1) for colour, width in (('#1c1c14', 6.4), (rng.choice(['#5c5c34', '#6c6438', '#4c5834']), 4.4), ('#94905a', .6))]
+             for row in range(15, -1, -1) for colour, width in (('#1c1c14', 6.4), (rng.choice(['#4c4c30', '#585234', '#404c32']), 5), ('#6c6c44', 1.4))]
     rail = Limb(*((x, foot(x) - 86, 7) for x in range(-20, 821, 70)))
-    return weave, flat(rail.outline(), '#7c5836', stroke=INK, stroke_width=.8), dots([rail.point(k / 36) for k in range(36)], GOLD, 1.8)
+    stakes = [rod(f'M{x} {foot(x):.0f}v-86', '#584830', 3) for x in range(0, 800, 44)]
+    return weave, stakes, line(rail.outline(), '#0a0610', 9, .25), flat(rail.outline(), '#7c5836', stroke=INK, stroke_width=.8), dots([rail.point(k / 36) for k in range(36)], GOLD, 1.8)
 
 
 def vault():
@@ -38,11 +39,11 @@ def floor():
 def ribs():
     roots = [Limb((-14, 440, 50), (22, 380, 44), (20, 260, 34), (34, 140, 32), (90, 56, 30), (220, -20, 24)), Limb((790, 430, 60), (738, 370, 46), (732, 240, 36), (716, 120, 34), (650, 46, 30), (520, -20, 24)),
              Limb((424, 352, 6), (440, 326, 20), (442, 230, 17), (444, 140, 15), (430, 70, 16), (396, -20, 18)), Limb((-20, 20, 26), (200, 52, 24), (330, 46, 20), (470, 56, 22), (600, 50, 22), (820, 14, 24)),
-             Limb((700, 70, 16), (640, 74, 11), (590, 70, 8), (556, 92, 6), (548, 140, 4), (562, 170, 1)), Limb((20, 210, 14), (52, 176, 9), (66, 140, 6), (60, 110, 1)),
-             Limb((444, 190, 4), (436, 150, 9), (448, 110, 8), (462, 76, 7), (500, 56, 8)), Limb((-10, 400, 30), (20, 440, 26), (60, 474, 20), (150, 492, 12))]
+             Limb((722, 130, 2), (690, 78, 14), (640, 72, 11), (590, 70, 8), (556, 92, 6), (548, 140, 4), (562, 170, 1)), Limb((18, 250, 2), (28, 204, 12), (52, 176, 9), (66, 140, 6), (60, 110, 1)),
+             Limb((444, 190, 4), (436, 150, 9), (448, 110, 8), (462, 76, 7), (510, 58, 1)), Limb((-10, 400, 30), (20, 440, 26), (60, 474, 20), (150, 492, 12))]
     hairs = ''.join(f'M{x:.0f} 56q{between(-7, 7):.0f} 8 0 {between(8, 13):.0f}t{between(-3, 3):.0f} {between(5, 14):.0f}' for x, _ in scatter(30, 130, 0, 640, 0))
     return group(line(hairs, '#a88458', .7), [group(flat(root.outline(), '#0a0610', .5, filter='url(#soft)', transform='translate(4 5)'), root.draw('#6c4a30'), id=f'rib{k}') for k, root in enumerate(roots)],
-                 roots[0].moss(.1, .3, .7, 1.2), roots[3].moss(.25, .4, .7), roots[3].moss(.62, .74, .7), use('glowcaps', 34, 186, .9, 20), use('glowcaps', 436, 340, .8), use('bracket', 36, 330, .9), use('bracket', 30, 344, .6),
+                 roots[0].moss(.1, .3, .7, 1.2), roots[3].moss(.25, .4, .7), roots[3].moss(.62, .74, .7), use('glowcaps', 34, 186, .9, 20), use('glowcaps', 436, 340, .8), use('bracket', 722, 196, 1), use('bracket', 728, 210, .7), use('glowcaps', 714, 160, .7, -20), use('bracket', 36, 330, .9), use('bracket', 30, 344, .6),
                  [strew('leaf', [roots[k].point(between(start, end), between(-1, 1)) for _ in range(count)], .45, .75, GREENS) for k, start, end, count in ((2, .15, .6, 34), (0, .5, .72, 30), (4, .35, 1, 22), (3, .22, .38, 20), (5, .2, 1, 12))], id='ribs')
 
 
@@ -59,8 +60,10 @@ def hearth():
     """A clay oven whose tinder fungus waits for a spark."""
     arch = [stone(x, y, 6.5, 5.5, rng.choice(['#8a8484', '#9a8c78', '#747880'])) for x, y in [(-33, 18), (-33, 7), (33, 18), (33, 7)] + [(33 * math.cos(a * math.pi / 8), -3 - 26 * math.sin(a * math.pi / 8)) for a in range(9)]]
     bricks = [block(x, y, 11, 5, '#9a4c30', corner=1.5, edge=.3) for x, y in ((-18, -96), (-6, -96), (-12, -90), (6, -124), (2, -212), (-10, -206), (-49, -14), (-47, -20), (36, -30))]
+    daub = [flat(''.join(blob(x, y, between(4, 10), between(2, 5), .3, 6) for x, y in scatter(22, -30, -270, 30, -60) + scatter(12, -56, -60, 56, 20)), '#7c4c30', .14),
+            line(''.join(f'M{x:.0f} {y:.0f}l{between(-3, 3):.1f} {between(-2, 2):.1f}' for x, y in scatter(260, -50, -270, 50, 24)), '#f4dca4', .35, .6), shadow(0, -250, 60, 70), shadow(0, -30, 40, 26)]
     outline = 'M-56 30C-60-30-44-52-30-74-22-100-24-180-24-330h48C26-180 24-100 32-74 46-52 60-30 56 30z'
-    return [flat(outline, '#0a0610', .5, filter='url(#soft)', transform='translate(7 2)'), group(flat(outline, '#c89468', filter='url(#aged)'), filter=relief(10)), bricks, line('M14-84l4 8-3 7M-42 4l-5 7 2 8', INK, .5, .6),
+    return [flat(outline, '#0a0610', .5, filter='url(#soft)', transform='translate(7 2)'), relief(outline, '#c89468', daub, 11), bricks, line('M14-84l4 8-3 7M-42 4l-5 7 2 8', INK, .5, .6),
             shape('M-30 24V-3C-30-36 30-36 30-3V24z', '#54403c', 'pit'), line('M-24 2h48M-24-7h48M-18-16h36M-10 2v-9M8 2v-9M0-7v-9', INK, .5, .5), arch, shadow(4, 36, 74, 9), shape('M-54 22h108l9 9v6H-63v-6z', '#848088', 'beam'), line('M-63 31H63M-22 22l-4 9v6M20 22l4 9v6', INK, .6, .6),
             rod('M-21 21l34-6M22 21l-32-7', WALNUT, 4), shape('M-17 17C-16 2 16 2 17 17Q0 22-17 17z', '#d8b070'), line('M-14 13Q0 17 14 13M-10 9Q0 12 10 9', OAK, .7), dots(scatter(36, -13, 9, 13, 18), WALNUT, .8),
             ball(0, -39, 15, 12.5, '#b0a490', 'slab'), hollow(7, 0, -39.5, .4), shelf(-38, -62, 78),
@@ -105,8 +108,23 @@ def lathe_mat():
     return [line(fringe, '#b8a878', .7), shape('M-72-44H72L98 22H-98z', '#24484c', 'slab'), line('M-68-40H68L90 18H-90z', '#c8a058', 1.2, .7, '4 2.5')]
 
 
+def keepsakes():
+    """Small things on nails between the sights."""
+    def cameo(x, y, picture):
+        return group(shadow(2, 2, 12, 13), block(-7, -9, 14, 18, OAK, corner=2), block(-5, -7, 10, 14, CREAM), picture, ball(0, -11, .9, .9, GOLD, edge=0), at=(x, y), turn=between(-6, 6))
+
+    bunting = [shape(f'M{x} {y}l9 {tilt}-4 9z', colour, 'slab', .3) for x, y, tilt, colour in ((456, 149, 3, '#c84038'), (470, 153.5, 2, '#e0b040'), (484, 156.4, 1, '#4878b8'), (498, 157.4, 0, '#58a060'), (512, 157, -1, '#c84038'), (526, 154.6, -2.4, '#e0b040'))]
+    return [cameo(166, 150, use('leaf', 0, 5.5, .56, fill='#b86428')), cameo(234, 172, use('acorn', 0, -1, .65)), cameo(164, 182, use('toadstool', 0, 4.5, .22)),
+            line('M446 145Q500 168 548 148', ROPE, .7), bunting]
+
+
+def broom():
+    twigs = [line(''.join(f'M{between(-2, 2):.1f}-24q0 10 {between(-10, 10):.1f} {between(21, 25):.1f}' for _ in range(16)), colour, .7) for colour in (WALNUT, OAK, PINE)]
+    return [shadow(3, 0, 16, 3.5), group(rod('M0-22V-84', PINE, 2.4), twigs, line('M-3-22h6M-3.5-19h7', '#c84038', 1.4), turn=6)]
+
+
 def light():
-    return group(group(glow(392, 112, 190, '#ffe078', .42), glow(300, 300, 220, '#ffa838', .2, 150), glow(510, 250, 110, '#80e0b0', .2), glow(590, 124, 60, '#70b0ff', .35),
+    return group(group(glow(392, 112, 190, '#ffd060', .3), glow(300, 300, 220, '#ffa838', .2, 150), glow(510, 250, 110, '#80e0b0', .2), glow(590, 124, 60, '#70b0ff', .35),
                        flat('M258 130L330 150 250 440 90 420z', 'url(#beam)', .3, filter='url(#soft)'), style='mix-blend-mode:screen'),
                  flat('M0 0H800V480H0z', 'url(#vignette)', .55), id='light', tw_light='')
 
@@ -117,7 +135,7 @@ SIGHTS = [(26, bats, 98, 96, 5), (25, herbs, 192, 94, 5), (27, firefly_lamp, 392
           (45, carving, 244, 271, 5.5), (49, dormouse, 304, 340, 5.5), (10, tea_things, 674, 226, 4.2), (52, books, 642, 286, 5.2)]
 
 write(__file__, 'The burrow workshop of the hollow tree.', group(
-    vault(), floor(), prop(hearth, *HEARTH), ribs(), prop(apple_window, 296, 126), prop(stairway, *GATE), prop(dresser, 0, 0), prop(bench, 0, 0), prop(geode, 590, 122),
+    vault(), floor(), prop(hearth, *HEARTH), ribs(), prop(apple_window, 296, 126), prop(stairway, *GATE), prop(dresser, 0, 0), prop(bench, 0, 0), prop(keepsakes, 0, 0), prop(geode, 590, 122), prop(broom, 566, 362),
     [prop(draw, x, y, filter=None if draw is web else 'url(#cast)') for _, draw, x, y, _ in SIGHTS],
     prop(lathe_mat, 256, 446), prop(rug, 420, 408), prop(stool, 412, 408), prop(cabbage, 532, 420), prop(barrel, 62, 452, 1.2), prop(acorn_sack, 124, 462), prop(lathe_frame, *LATHE),
     group(gate(), at=GATE), group(tinder(), at=HEARTH), group(casket(), at=CASKET), group(puzzle_box(), at=(378, 261)), group(lathe(), at=LATHE),

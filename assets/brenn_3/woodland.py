@@ -16,7 +16,7 @@ MOSSES = ['#3c6a2a', '#54862e', '#74a23a', '#2e5a2c']
 
 
 def num(value):
-    return f'{value:.2f}'.rstrip('0').rstrip('.') if abs(value) < 3 else f'{value:.1f}'.removesuffix('.0')
+    return f'{round(value, 2 if abs(value) < 3 else 1) + 0:g}'
 
 
 def mix(first, second, share):
@@ -145,12 +145,21 @@ def shadow(x, y, rx, ry, opacity=None):
     return oval(x, y, rx, ry, gradient('contact', stops, 'radialGradient'), opacity)
 
 
-def relief(depth, light='#ffd68a'):
-    """A filter that rounds any silhouette: a lit rim above, a deep shade below."""
-    return define(f'relief-{depth}-{light[1:]}', 'filter', f'''<feGaussianBlur in="SourceAlpha" stdDeviation="{num(depth * .6)}" result="soft"/>
-<feOffset dx="{num(-depth * .7)}" dy="{num(-depth)}" result="up"/><feFlood flood-color="#0a0a16" flood-opacity=".8"/><feComposite in2="up" operator="out"/><feComposite in2="SourceGraphic" operator="atop" result="shaded"/>
-<feOffset in="soft" dx="{num(depth * .3)}" dy="{num(depth * .45)}" result="down"/><feFlood flood-color="{light}" flood-opacity=".3"/><feComposite in2="down" operator="out"/><feComposite in2="shaded" operator="atop"/>''',
-                  x=-.25, y=-.25, width=1.5, height=1.5, color_interpolation_filters='sRGB')
+def relief(outline, colour, surface, depth, light='#ffd68a', **attributes):
+    """Rounds any silhouette with a lit rim above and a deep shade below.
+
+    Faint strokes do this in place of a filter, which would leave bands at the edge of a close view.
+    """
+    name = f'form{len(_definitions)}'
+    define(name, 'path', d=outline)
+    steps = min(20, int(depth * 1.2) + 4)
+
+    def rim(tone, reach, strength):
+        strokes = [use(name, -.55 * reach * k / steps, -.65 * reach * k / steps, stroke_width=2 * abs(reach) * k / steps) for k in range(1, steps + 1)]
+        return group(strokes, fill='none', stroke=tone, stroke_opacity=f'{strength / steps:.3f}')
+
+    return group(use(name, fill=colour), surface, rim('#0a0a16', depth * 1.2, 1.25), rim(light, -depth * .5, .5),
+                 clip_path=define(name + '-edge', 'clipPath', use(name)), **attributes)
 
 
 def smooth(points):
@@ -190,7 +199,7 @@ class Limb:
     def streak(self, length, width):
         """A sliver of bark that lies along the grain."""
         span = min(.9, length / self.length)
-        start, across = between(0, 1 - span), between(-.86, .86)
+        start, across = between(0, 1 - span), between(-.98, .98)
         (ax, ay), (mx, my), (bx, by) = (self.point(start + span * k / 2, across + between(-1.5, 1.5) / self.girth) for k in range(3))
         cx, cy, dx, dy = 2 * mx - (ax + bx) / 2 - ax, 2 * my - (ay + by) / 2 - ay, bx - ax, by - ay
         nx, ny = (side * width / (math.hypot(dx, dy) or 1) for side in (-dy, dx))
@@ -200,7 +209,7 @@ class Limb:
         count = int(self.length * self.girth / 190 / furrow ** 1.3) + 2
         grain = [flat(''.join(self.streak(between(22, 55) * furrow, between(.4, 1) * width * furrow) for _ in range(count)), tone, opacity)
                  for tone, width, opacity in ((lit(colour, .22), 2.4, .45), (dim(colour, .7), 1.4, .7))]
-        return group(flat(self.outline(), colour), grain, filter=relief(min(40, max(2, round(self.girth / 8) * 2)), light), **attributes)
+        return relief(self.outline(), colour, grain, min(48, self.girth / 4.5), light, **attributes)
 
     def moss(self, start, end, across, size=1):
         steps = int((end - start) * self.length / 5 / size) + 1

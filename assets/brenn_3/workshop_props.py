@@ -99,7 +99,7 @@ def carving():
     return [shadow(2, 17, 28, 4), log_end(-20, 13, 4), block(-12, 11, 26, 7, WALNUT, 'post', 2), shape('M6 11C22 8 10-6 17-12q5-1 5 3C26-24 2-26 3-8z', '#d08848', edge=.4), line('M8 6q5-6 2-14t5-11M6-4q-2-12 6-15', WALNUT, .4),
             shape('M-8 11q-4-8 1-17 10-2 14 9 1 6-2 8z', PINE, edge=.4), shape('M-5-13l1-8 4 7z', PINE, edge=.4), shape('M-15-8C-10-18 2-16 0-7-3-3-12-4-15-8z', PINE, edge=.4), dots([(-8, -10.5), (-14.6, -8)], INK, 1.5),
             line('M5 9q-9 0-6-6M-3-2q-3 4-7 2', WALNUT, .5), use('acorn', -12, 0, .5), flat('M-10 11l1-7 6 1 3 6z', '#f0d49c', stroke=OAK, stroke_width=.3),
-            shape('M12 19l9-3 1 2z', STEEL, 'beam', .2), rod('M22 17l9-2', '#b04830', 2.4), strew('shaving', scatter(6, -26, 17, 10, 21), .4, .6)]
+            shape('M12 19l9-3 1 2z', STEEL, 'beam', .2), rod('M22 17l9-2', '#b04830', 2.4), strew('shaving', [(-26, 20), (-12, 21), (2, 20)], .4, .6)]
 
 
 def dormouse():
@@ -134,7 +134,8 @@ def cabbage():
 
 def geode():
     points = [group(shape('M-3 0l-.5-7L0-12l3.5 5L3 0z', rng.choice(['#58b8d0', '#7888e0', '#80d8e0']), 'post', .3), at=(x, y), turn=math.degrees(math.atan2(y, x)) - 90, scale=between(.55, .95)) for x, y in around(22, 22, 21)]
-    return [shadow(3, 4, 38, 36), shape(blob(0, 0, 28, 27, .07, 11), '#787484'), ball(0, 0, 23, 22, '#344878', 'pit'), ring(0, 0, 23, 22, '#d8e8f0', 1.6), points, stone(0, 17, 12, 4)]
+    return [shadow(3, 4, 38, 36), shape(blob(0, 0, 31, 29, .13, 17), '#686470'), dots([(x * between(.9, 1.05), y * between(.9, 1.05)) for x, y in around(50, 28, 26.5)], '#302c3c', .8, .6),
+            flat(blob(0, 0, 23, 22, .07, 15), paint('#344878', 'pit'), stroke='#a8c0d8', stroke_width=1.8), points, use('moss', -16, -24, .9, -30), use('moss', -6, -28, .7), stone(0, 17, 12, 4)]
 
 
 def stool():
