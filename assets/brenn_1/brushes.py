@@ -32,7 +32,8 @@ def _flat(parts):
 def placed(x, y, turn=0, size=1):
     """A transform; a negative size mirrors the drawing."""
     scale = f" scale({size} {abs(size)})" if size != 1 else ""
-    return f"translate({x} {y})" + (f" rotate({turn})" if turn else "") + scale
+    digits = 1 if max(abs(x), abs(y)) > 1 else 2
+    return f"translate({round(x, digits):g} {round(y, digits):g})" + (f" rotate({round(turn)})" if turn else "") + scale
 
 
 def group(*parts, **more):

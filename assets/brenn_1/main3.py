@@ -30,7 +30,7 @@ def night():
                line("M-1 3h2M-1.5 6h3M-.5 9h1", "#ffc870", .4, .6), size=rng.uniform(.8, 1.5))
             for x in [*range(268, 312, 7), *range(404, 450, 7)]]
     clouds = [halo(x, y, r, "#b5cdee", .4, .12) for x, y, r in ((300, 118, 90), (430, 160, 120), (120, 175, 110))]
-    return group(rect(0, 0, 800, 240, sky), stars(rng, 0, 40, 800, 160, 190), full_moon(360, 96, 23), clouds,
+    return group(rect(0, 0, 800, 240, sky), stars(rng, 0, 40, 800, 160, 150), full_moon(360, 96, 23), clouds,
                  path("M0 215Q50 170 110 196T230 190Q280 176 330 220T440 204Q520 160 590 200T800 186V240H0z", "#3c5c8e"),
                  path("M0 222Q120 205 260 232T520 226 800 214V240H0z", "#2a4472"),
                  rect(0, 236, 800, 70, gradient("lake", [(0, "#6f99c0"), (1, "#1e3a62")], x2=0, y2=1)),
