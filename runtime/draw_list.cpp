@@ -1,0 +1,124 @@
+#include "runtime/draw_list.h"
+
+#include <algorithm>
+
+#include "runtime/stage.h"
+#include "runtime/typesetter.h"
+
+namespace runtime {
+namespace {
+
+constexpr double kPressedScale = 0.94;
+constexpr Rect kEverywhere{-1e6, -1e6, 2e6, 2e6};
+
+template <class... Values>
+std::size_t hashOf(const Values&... values) {
+  std::size_t hash = 0;
+  ((hash = (hash ^ std::hash<Values>()(values)) * 0x9E3779B97F4A7C15U + (hash >> 29U)), ...);
+  return hash;
+}
+
+std::size_t keyOfText(const Clip& clip, bool withCaret) {
+  const Text& text = *clip.symbol().text;
+  return hashOf(clip.text(), Typesetter::languageTagOf(clip), withCaret, text.box.width,
+                text.box.height, text.align, text.family, text.size, text.bold, text.italic,
+                text.colour, text.outlineColour, text.outlineWidth);
+}
+
+class Flattener {
+ public:
+  explicit Flattener(Stage& stage) : pressed_(stage.pointer().pressed()), focus_(stage.focused()) {}
+
+  std::vector<DrawItem> flatten(const Clip& root) {
+    std::vector<DrawItem> items;
+    addClip(root, {}, 1, platform::kStage, items);
+    for (const Clip* clip : std::vector(lifted_)) {
+      addClip(*clip, clip->parent()->toStage(), 1, platform::kStage, items);
+    }
+    return items;
+  }
+
+ private:
+  void addClip(const Clip& clip, Matrix matrix, double alpha, Rect window,
+               std::vector<DrawItem>& items) {
+    alpha *= clip.alpha();
+    if (!clip.visible || alpha <= 0) return;
+    matrix = matrix * clip.toParent();
+    if (&clip == pressed_ && clip.symbol().button) {
+      const Point centre = clip.bounds().centre();
+      matrix = matrix * Matrix::translation(centre * (1 - kPressedScale)) *
+               Matrix::scaling(kPressedScale, kPressedScale);
+    }
+    if (clip.symbol().window) window = window.intersected(matrix.apply(*clip.symbol().window));
+
+    if (clip.glow && !clip.glow->inner) add(glowOf(clip), matrix, alpha, window, items);
+    addContent(clip, matrix, alpha, window, items);
+    if (clip.glow && clip.glow->inner) add(glowOf(clip), matrix, alpha, window, items);
+  }
+
+  void addContent(const Clip& clip, const Matrix& matrix, double alpha, const Rect& window,
+                  std::vector<DrawItem>& items) {
+    for (const Picture& picture : clip.symbol().pictures) {
+      add({.key = hashOf(picture.file),
+           .bounds = picture.bounds,
+           .source = &clip,
+           .picture = &picture},
+          matrix, alpha, window, items);
+    }
+    if (const bool caret = &clip == focus_; !clip.text().empty() || caret) {
+      add({.kind = caret ? DrawItem::Kind::kTextWithCaret : DrawItem::Kind::kText,
+           .key = keyOfText(clip, caret),
+           .bounds = Typesetter::imageBounds(*clip.symbol().text),
+           .source = &clip},
+          matrix, alpha, window, items);
+    }
+    for (const auto& child : clip.children()) {
+      if (child->lifted) {
+        lifted_.push_back(child.get());
+      } else {
+        addClip(*child, matrix, alpha, window, items);
+      }
+    }
+  }
+
+  DrawItem glowOf(const Clip& clip) {
+    const Glow& glow = *clip.glow;
+    DrawItem item{.kind = DrawItem::Kind::kGlow,
+                  .key = hashOf(glow.colour, glow.blur, glow.strength, glow.inner, glow.alpha),
+                  .source = &clip};
+    addContent(clip, {}, 1, kEverywhere, item.glowing);
+    for (const DrawItem& part : item.glowing) {
+      const auto& [a, b, c, d, tx, ty] = part.toStage;
+      item.key = hashOf(item.key, part.key, a, b, c, d, tx, ty, part.alpha);
+      item.bounds = item.bounds.united(part.toStage.apply(part.bounds));
+    }
+    constexpr Rect kLargestGlow{-800, -480, 1600, 960};
+    item.bounds = item.bounds.intersected(kLargestGlow).grown(std::ceil(glow.blur));
+    return item;
+  }
+
+  static void add(DrawItem item, const Matrix& matrix, double alpha, const Rect& window,
+                  std::vector<DrawItem>& items) {
+    if (!matrix.apply(item.bounds).overlaps(window)) return;
+    item.toStage = matrix;
+    item.alpha = std::min(alpha, 1.0);
+    item.clip = window;
+    if (item.coversStage()) items.clear();
+    items.push_back(std::move(item));
+  }
+
+  const Clip* pressed_;
+  const Clip* focus_;
+  std::vector<const Clip*> lifted_;
+};
+
+}  // namespace
+
+bool DrawItem::coversStage() const {
+  return picture && picture->opaque && alpha == 1 && toStage.b == 0 && toStage.c == 0 &&
+         toStage.apply(bounds).intersected(clip) == platform::kStage;
+}
+
+std::vector<DrawItem> drawListOf(Stage& stage) { return Flattener(stage).flatten(stage.root()); }
+
+}  // namespace runtime

@@ -1,0 +1,35 @@
+// Draws the stage on the platform's canvas, and only when it would look different.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "runtime/draw_list.h"
+#include "runtime/texture_cache.h"
+#include "runtime/typesetter.h"
+
+namespace runtime {
+
+class Renderer {
+ public:
+  explicit Renderer(platform::Canvas& canvas);
+
+  /// Tells whether it drew.
+  bool render(Stage& stage);
+  /// Makes the next render() draw in any case.
+  void invalidate() { drawn_.reset(); }
+
+  Typesetter& typesetter() { return typesetter_; }
+  const TextureCache& textures() const { return textures_; }
+
+ private:
+  platform::Image rasterise(const DrawItem& item);
+
+  platform::Canvas& canvas_;
+  TextureCache textures_;
+  Typesetter typesetter_;
+  std::optional<std::vector<DrawItem>> drawn_;
+};
+
+}  // namespace runtime

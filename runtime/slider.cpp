@@ -1,0 +1,48 @@
+#include "runtime/slider.h"
+
+#include <utility>
+
+#include "runtime/stage.h"
+
+namespace runtime {
+
+Slider::Slider(Clip& grip, Clip& handle, Point travel, std::function<void(double)> onMove)
+    : handle_(handle),
+      track_{handle.pose.position.x, handle.pose.position.y, std::max(travel.x, 0.0),
+             std::max(travel.y, 0.0)},
+      onMove_(std::move(onMove)) {
+  grip.on(On::kPress, [this, alive = owner_.lease()](const Touch& touch) {
+    if (!alive.expired()) grab(touch);
+  });
+  const auto report = [this] {
+    if (dragging_) onMove_(position());
+  };
+  handle.stage().pointer().watch(
+      owner_, {.onMove = report, .onRelease = [this] { drop(); }, .onLeave = [this] { drop(); }});
+}
+
+double Slider::position() const {
+  const double length = track_.width + track_.height;
+  const Point way = handle_.pose.position - Point{track_.x, track_.y};
+  return length > 0 ? std::clamp((track_.width > 0 ? way.x : way.y) / length, 0.0, 1.0) : 0;
+}
+
+void Slider::setPosition(double position) {
+  handle_.pose.position = Point{track_.x, track_.y} + Point{track_.width, track_.height} * position;
+}
+
+void Slider::grab(const Touch& touch) {
+  if (!handle_.contains(touch.target)) {
+    handle_.pose.position = handle_.parent()->fromStage(touch.position) - handle_.bounds().centre();
+    setPosition(position());
+    onMove_(position());
+  }
+  dragging_ = true;
+  handle_.stage().pointer().startDrag(handle_, track_);
+}
+
+void Slider::drop() {
+  if (std::exchange(dragging_, false)) handle_.stage().pointer().stopDrag();
+}
+
+}  // namespace runtime

@@ -1,0 +1,148 @@
+#include "runtime/typesetter.h"
+
+#include <pango/pangocairo.h>
+
+#include "platform/language.h"
+#include "runtime/raster.h"
+#include "runtime/stage.h"
+#include "runtime/utf8.h"
+
+namespace runtime {
+namespace {
+
+constexpr double kSmallestShare = 0.6;
+constexpr int kShrinkSteps = 8;
+/// In ems, the same for every script: the fonts' own leading is far too wide for a button.
+constexpr double kLineHeight = 1.24;
+/// From the middle of a line to its baseline, in ems.
+constexpr double kBaselineDrop = 0.35;
+
+template <class T>
+using GObjectHandle = platform::CHandle<T, g_object_unref>;
+
+/// The families to try for a language, in order. CJK fonts differ by region in the same characters.
+std::string familiesFor(const Text& text, const std::string& tag) {
+  const char* region = tag == "ja" ? "JP" : tag == "ko" ? "KR" : tag == "zh-TW" ? "TC" : "SC";
+  return (text.family.empty() ? "Noto Serif" : text.family) + ",Noto Naskh Arabic,Noto Serif CJK " +
+         region + ",Noto Sans CJK " + region;
+}
+
+struct FittedText {
+  GObjectHandle<PangoLayout> layout;
+  double size = 0;  // Pixels.
+  bool fits = false;
+};
+
+}  // namespace
+
+class Typesetter::Fonts {
+ public:
+  Fonts() {
+    const platform::CHandle<cairo_font_options_t, cairo_font_options_destroy> options(
+        cairo_font_options_create());
+    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context_.get(), options.get());
+    pango_context_set_round_glyph_positions(context_.get(), FALSE);
+  }
+
+  FittedText fit(const Clip& clip) {
+    const Text& text = *clip.symbol().text;
+    const std::string tag = languageTagOf(clip);
+    pango_context_set_language(context_.get(), pango_language_from_string(tag.c_str()));
+
+    FittedText fitted{GObjectHandle<PangoLayout>(pango_layout_new(context_.get()))};
+    PangoLayout* layout = fitted.layout.get();
+    const bool valid = g_utf8_validate(clip.text().c_str(), -1, nullptr) != 0;
+    pango_layout_set_text(layout, (valid ? clip.text() : printable(clip.text())).c_str(), -1);
+    const int width = pango_units_from_double(text.box.width * kPixelsPerUnit);
+    pango_layout_set_width(layout, width);
+
+    const platform::CHandle<PangoFontDescription, pango_font_description_free> font(
+        pango_font_description_new());
+    pango_font_description_set_family(font.get(), familiesFor(text, tag).c_str());
+    if (text.bold) pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
+    // Scripts without italics would only be slanted.
+    const bool hasItalics = tag != "ar" && tag != "ja" && tag != "ko" && !tag.starts_with("zh");
+    if (text.italic && hasItalics) pango_font_description_set_style(font.get(), PANGO_STYLE_ITALIC);
+
+    for (int step = 0; step <= kShrinkSteps && !fitted.fits; ++step) {
+      const double share = std::lerp(1.0, kSmallestShare, 1.0 * step / kShrinkSteps);
+      fitted.size = std::round(text.size * kPixelsPerUnit * share);
+      pango_font_description_set_absolute_size(font.get(), fitted.size * PANGO_SCALE);
+      pango_layout_set_font_description(layout, font.get());
+      PangoRectangle extent;
+      pango_layout_get_extents(layout, nullptr, &extent);
+      const double height =
+          fitted.size * (1 + kLineHeight * (pango_layout_get_line_count(layout) - 1));
+      fitted.fits = extent.width <= width && height <= text.box.height * kPixelsPerUnit;
+    }
+    return fitted;
+  }
+
+ private:
+  GObjectHandle<PangoFontMap> map_{pango_cairo_font_map_new()};
+  GObjectHandle<PangoContext> context_{pango_font_map_create_context(map_.get())};
+};
+
+Typesetter::Typesetter() = default;
+Typesetter::~Typesetter() = default;
+
+Typesetter::Fonts& Typesetter::fonts() {
+  if (!fonts_) fonts_ = std::make_unique<Fonts>();
+  return *fonts_;
+}
+
+std::string Typesetter::languageTagOf(const Clip& clip) {
+  const Text& text = *clip.symbol().text;
+  if (!text.languageTag.empty()) return text.languageTag;
+  if (clip.symbol().localized) return std::string(platform::languageTag(clip.label()));
+  return std::string(platform::languageTag(clip.stage().language()));
+}
+
+platform::Image Typesetter::render(const Clip& clip, bool withCaret) {
+  const Text& text = *clip.symbol().text;
+  const Rect bounds = imageBounds(text);
+  Image image = blankImage(static_cast<int>(std::ceil(bounds.width * kPixelsPerUnit)),
+                           static_cast<int>(std::ceil(bounds.height * kPixelsPerUnit)));
+  const FittedText fitted = fonts().fit(clip);
+  const Cairo cairo = cairoOn(image);
+  const double margin = (text.box.x - bounds.x) * kPixelsPerUnit;
+  const int lines = pango_layout_get_line_count(fitted.layout.get());
+
+  for (int i = 0; i < lines; ++i) {
+    PangoLayoutLine* line = pango_layout_get_line_readonly(fitted.layout.get(), i);
+    PangoRectangle extent;
+    pango_layout_line_get_extents(line, nullptr, &extent);
+    const double width = pango_units_to_double(extent.width);
+    const double slack = text.box.width * kPixelsPerUnit - width;
+    const double left = margin + (text.align == Text::Align::kStart ? 0
+                                  : text.align == Text::Align::kEnd ? slack
+                                                                    : slack / 2);
+    const double middle = image.height / 2.0 + (i - (lines - 1) / 2.0) * fitted.size * kLineHeight;
+    cairo_move_to(cairo.get(), left, std::round(middle + kBaselineDrop * fitted.size));
+    pango_cairo_layout_line_path(cairo.get(), line);
+    if (withCaret && i == lines - 1) {
+      const bool rightToLeft = line->resolved_dir == PANGO_DIRECTION_RTL;
+      cairo_rectangle(cairo.get(), rightToLeft ? left - 6 : left + width + 3,
+                      middle - fitted.size / 2, 3, fitted.size);
+    }
+  }
+  if (text.outlineWidth > 0) {
+    setColour(cairo.get(), text.outlineColour);
+    cairo_set_line_width(cairo.get(), text.outlineWidth * kPixelsPerUnit);
+    cairo_set_line_join(cairo.get(), CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cairo.get());
+  }
+  setColour(cairo.get(), text.colour);
+  cairo_fill(cairo.get());
+  return image;
+}
+
+bool Typesetter::overflows(const Clip& clip) {
+  const FittedText fitted = fonts().fit(clip);
+  return !fitted.fits || pango_layout_get_unknown_glyphs_count(fitted.layout.get()) > 0;
+}
+
+}  // namespace runtime
