@@ -227,7 +227,7 @@ def clock():
         use('item21', (-1, -18), .1)
         line('M0-19l-.5-5.5M0-19l-4-7', '#7a4c14', .7)
         mirrored(lambda: rod('M0-34Q10-33 11-41q0-4 3-3', METAL, 1.3))
-        use('item1', (0, -43), .2, surface='hollow')
+        lathe(0, -33.5, (3, 0, 1, 2, 1.8, 4, .3, 7), barrel(METAL))
 
 
 def spark_machine():
@@ -324,11 +324,22 @@ def doorway():
         rect(-47, 214, 94, 137, INK)
         with group(clip=arch(0, 169, 45, 349)):
             rect(-47, 168, 94, 184, '#3a2014')
-            for y in range(200, 325, 24):
-                books(-47, 47, y, 20)
-                rect(-47, y, 94, 3, roll(PALE_WOOD))
-            rect(-47, 323, 94, 28, face('#c9a878'))
-            oval(0, 270, 70, 110, haze('#ffc266'), alpha=.6)
+            with group(scale=.5):
+                for y in range(380, 590, 26):
+                    books(-92, 92, y, 22)
+                    rect(-94, y, 188, 3, PALE_WOOD)
+            for x in (-26, 18):
+                rect(x, 168, 6, 128, barrel(WOOD))
+            ledge(-50, 217, 100, WOOD, 7)
+            line('M-48 212h96', PALE_WOOD, 10, dash='1.4 2.6')
+            ledge(-50, 205, 100, PALE_WOOD, 2)
+            rows = (296, 302, 310, 320, 333, 351)
+            for row, (far, near) in enumerate(zip(rows, rows[1:])):
+                for k in range(-5, 5):
+                    corners = ((k, far), (k + 1, far), (k + 1, near), (k, near))
+                    path(through((column * (y - 262) * .3, y) for column, y in corners), ('#8f9488', '#3d666c')[(k + row) % 2])
+            oval(0, 270, 70, 110, haze('#ffc266'), alpha=.45)
+            path(arch(0, 169, 45, 356), None, '#050810', 10, .5)
 
 
 def door():

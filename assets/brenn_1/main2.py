@@ -288,7 +288,8 @@ def casket():
             use('item4', (x, y), .17, turn)
 
     with group('casket-doors', (465, 315), tw_name='box1', tw_frames=7):
-        pickup('pt1', 6, (0, -24), .44, tw_on='3-')
+        area(-28, -54, 56, 52)
+        pickup('pt1', 6, (0, -22), .44, tw_on='3-')
         for side in (1, -1):
             with group(tw_pivot=f'{22 * side} -24', tw_keys='2: scalex 1; 7: scalex .16'), group(scale=f'{side} 1'):
                 leaf_of_door()
@@ -296,7 +297,6 @@ def casket():
             oval(0, -30, 9.5, 12, face('#dba848'), '#6d4212', .6)
             use('item4', (0, -30), .36, -32, 'hollow')
             use('item4', (0, -30), .36, -32, tw_on='2-')
-        area(-28, -54, 56, 52)
 
 
 def specimen_case():
@@ -331,6 +331,7 @@ def specimen_case():
             line('M0-10V23', '#ffd873', 1.2)
         line('M-5.5-2a6 6 0 0 1 4-4', '#ffffff', .8, .85)
     with group('specimen-lock', (251, 248), tw_name='box5', tw_frames=7):
+        area(-30, -54, 60, 54)
         for name, x in (('a1', -18), ('a2', 18)):
             with group(at=(x, -19), tw_name=name, tw_frames=2):
                 use('set-beetle', tw_on='2')
@@ -339,7 +340,6 @@ def specimen_case():
             with group(tw_pivot=f'{9 * side} -17', tw_keys='2: scalex 1; 7: scalex .12'), group(scale=f'{side} 1'):
                 solid('M0-30a9 9 0 0 1 9 9V-5H0z', METAL, face)
                 line('M0-24Q7-24 7-17T0-8M0-21q4 0 4 4t-4 6', '#6d4212', .4)
-        area(-30, -54, 60, 54)
 
 
 def light():
