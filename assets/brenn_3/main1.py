@@ -114,7 +114,7 @@ def hedgehog():
     return group(shape('M-36 8C-36-40 10-44 34-50 52-30 56-6 44 8Q4 14-36 8z', '#5c4024', 'pit'), glow(0, -10, 40, '#ffb050', .45), arch.draw('#6c4c30', MOONLIGHT), arch.moss(.15, .6, -.8),
                  strew('leaf', scatter(40, -28, 3, 44, 10), .4, .6, FALLEN), shape('M-14 3C-18-24 24-26 24 3Q4 8-14 3z', '#5a3e26'), spines,
                  shape('M-7-13C-15-13-18-6-26-3q2 6 20 7 5-8-1-17z', '#e0bc8c', edge=.3), ball(-26, -3, 1.8, 1.6, '#2c2028', edge=0), line('M-18-5q2 2 4 0M-22 0q2 1 4 .4', INK, .55), oval(-13, -1.5, 2.4, 1.4, '#f08878', .5),
-                 shape('M-15-11C-12-24 0-27 8-17-1-20-3-15-4-10z', '#c83c3c', edge=.3), rod('M-15-11q5-2 11 1', CREAM, 2), ball(9, -16, 2.4, 2.4, CREAM, edge=0), ball(-9, 4, 3, 1.5, '#d8a880', edge=.3),
+                 shape('M-15-11C-12-24 0-27 8-17-1-20-3-15-4-10z', '#5078c8', edge=.3), line('M-11-18q4 0 8 2M-6-22q4 1 6 4', CREAM, 1), rod('M-15-11q5-2 11 1', CREAM, 2), ball(9, -16, 2.4, 2.4, CREAM, edge=0), ball(-9, 4, 3, 1.5, '#d8a880', edge=.3),
                  use('acorn', 30, 2, .7, 30), use('glowcaps', 34, -10, .5), use('toadstool', -38, 14, .36), at=(244, 382), id='hedgehog')
 
 

@@ -82,9 +82,14 @@ def bench():
 
 def stairway():
     dawn = gradient('stair-light', [(0, '#e0f8b0'), (.35, '#68b088'), (1, '#204448')], x2=0, y2=1)
-    steps = [block(-46 + k * k * .42, -13 - k * 13.5 + k * k * .3, 96, 14, mix(OAK, '#b8d890', k / 14), 'beam', 2) for k in range(11, -1, -1)]
+    steps = []
+    for k in range(10, -1, -1):
+        left, top, wood = -48 + k * k * .62, -11 - k * 16 + k * k * .42, mix(OAK, '#c8d890', k / 16)
+        steps += [shape(f'M{num(left)} {num(top)}l9-6H50v6z', lit(wood, .3), 'slab', .4), block(left + 2, top, 96, 11, dim(wood, .35)), block(left - 1, top - .5, 100, 3, wood, 'beam', 1.5, .4),
+                  rod(f'M{num(left + 5)} {num(top - 2)}v-24', dim(wood, .2), 1.6), line(f'M{num(left + 14)} {num(top + 6)}h70', INK, .4, .4, '19 6 8 11')]
+    steps.append(Limb((46, 6, 26), (43, -60, 18), (44, -120, 16), (40, -170, 16)).draw('#6c5434', '#d8f0a0'))
     voussoirs = [(side * 51, y) for side in (-1, 1) for y in range(-8, -112, -16)] + [(51 * math.cos(a * math.pi / 10), -116 - 49 * math.sin(a * math.pi / 10)) for a in range(11)]
-    return [line(STAIR_ARCH[:-1], '#0a0610', 30, .3), group(flat(STAIR_ARCH, dawn), steps, rod('M-40-44Q-34-110 20-150', ROPE, 1.8), glow(22, -134, 60, '#f4ffc8'), line(STAIR_ARCH[:-1], '#081418', 22, .4), clip_path=define('stair-arch', 'clipPath', flat(STAIR_ARCH, None))),
+    return [line(STAIR_ARCH[:-1], '#0a0610', 30, .3), group(flat(STAIR_ARCH, dawn), steps, rod('M-43-37Q-38-112 19-155', ROPE, 2.2), glow(8, -140, 52, '#f4ffc8'), line(STAIR_ARCH[:-1], '#081418', 22, .4), clip_path=define('stair-arch', 'clipPath', flat(STAIR_ARCH, None))),
             [stone(x, y, 9.5, 9, rng.choice(['#8a8884', '#9a907c', '#747c80'])) for x, y in voussoirs], strew('moss', [(-30, -162), (-40, -152), (-20, -168), (44, -148), (54, -20), (52, -6)], .8, 1.1, sway=30),
             shadow(2, 9, 66, 7), shape('M-50-1H50l7 7v4H-57V6z', '#8c8880', 'beam')]
 
@@ -133,6 +138,7 @@ def light():
 SIGHTS = [(26, bats, 98, 96, 5), (25, herbs, 192, 94, 5), (27, firefly_lamp, 392, 104, 5.2), (30, flyer, 500, 104, 5.2), (31, web, 668, 108, 5.2),
           (8, cuckoo_clock, 120, 176, 4.8), (43, portrait, 198, 162, 5.4), (42, jars, 388, 190, 5.2), (13, tool_rack, 214, 222, 5.2), (40, lathe_plan, 308, 222, 5.4),
           (45, carving, 244, 271, 5.5), (49, dormouse, 304, 340, 5.5), (10, tea_things, 674, 226, 4.2), (52, books, 642, 286, 5.2)]
+BROAD = {herbs: 72, flyer: 68, web: 64, jars: 68, tool_rack: 80, lathe_plan: 58, books: 96, bats: 56}
 
 write(__file__, 'The burrow workshop of the hollow tree.', group(
     vault(), floor(), prop(hearth, *HEARTH), ribs(), prop(apple_window, 296, 126), prop(stairway, *GATE), prop(dresser, 0, 0), prop(bench, 0, 0), prop(keepsakes, 0, 0), prop(geode, 590, 122), prop(broom, 566, 362),
@@ -142,7 +148,7 @@ write(__file__, 'The burrow workshop of the hollow tree.', group(
     group(reward(3, 281, 129, .44), tw_name='loose-fruit'), group(reward(2, 312, 131, .46, 140, 'pt2'), tw_name='loose-leaf'),
     group(reward(4, 532, 399, .5), tw_name='loose-caterpillar'), group(reward(12, 590, 127, .44), tw_name='loose-crystal'),
     drifting_fireflies('main2', [(350, 84), (424, 140), (456, 110), (560, 170), (160, 130)]), light(),
-    [camera(view, x, y, zoom) for view, _, x, y, zoom in SIGHTS],
+    [camera(view, x, y, zoom, BROAD.get(draw, 48)) for view, draw, x, y, zoom in SIGHTS],
     camera(3, 296, 128, 4, 76, 72), camera(4, 532, 418, 4.6, 60, 68), camera(5, 380, 262, 5.2, 56, 60), camera(6, 252, 414, 3.6, 136, 92),
     camera(9, 118, 320, 4.2, 72, 80), camera(11, 618, 218, 5.2, 52, 52), camera(12, 590, 122, 5.2, 52, 52),
     use('eye-piece', 62, 433, .9, 6, tw_name='obj_pit3', tw_on='main2'), use('arrow-left', 34, 262, tw_name='main1', tw_button='', tw_on='main2'),

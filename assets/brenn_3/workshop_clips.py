@@ -11,7 +11,7 @@ def lathe_frame():
             shape('M-62 9H62l6 5H-68z', PINE, 'slab'), group(block(-68, 14, 136, 7, OAK, 'beam'), block(-47, 20, 94, 21, '#e0b878', corner=4), filter='url(#grainH)'),
             line(''.join(f'M{x - 1} 28l2.4 2.4-2.4 2.4' for x in (-22.5, 0, 22.5)), INK, .9), [hollow(item, x, 30.5, .3) for item, x in zip((5, 3, 2, 4), (-34, -11, 11, 34))],
             dots([(-64, 17.5), (64, 17.5)], GOLD, 2.4), line('M-30-49L15-17M-27 8L15-7', '#c89868', 1.3), ball(12, -12, 5.5, 5.5, GOLD), rod('M12-20C14-44-6-44-17-36', GOLD, 1.2), line('M-17-36v10', ROPE, .6),
-            strew('shaving', scatter(9, 52, 40, 90, 50), .5, .9)]
+            strew('shaving', [(24, 46), (44, 44), (72, 38), (70, 47), (84, 45), (50, 10)], .5, .8)]
 
 
 def lathe():
@@ -26,7 +26,7 @@ def lathe():
     chips = [group(use('shaving', 40, -12, .8, k * 70), tw_on=f'{start}-{start + 8}', tw_pivot='40 -12', tw_keys=f'{start}:; {start + 8}: x {dx} y {dy} rotate 200 alpha .2 ease out')
              for k, (start, dx, dy) in enumerate(((24, 20, -26), (26, -14, -30), (29, 28, -12), (31, 6, -34), (34, 22, -24)))]
     ticks = [group(use(f'item{item}', x, 30.5, .3), tw_on=label + '-') for item, x, label in zip((5, 3, 2, 4), (-34, -11, 11, 34), ('a21', 'a31', 'a41', '22'))]
-    return group(wheel, ticks, arrives(5, 39, -12, .56, 2, 10, 18, '; 24:; 30: scaley .85; 38: scale .6 alpha 0', '38'), arrives(3, -17, -21, .26, 11, 14), arrives(2, -36, 2, .52, 15, 18, 55), arrives(4, -37, -7, .5, 19, 22, then=trot), chips,
+    return group(wheel, ticks, arrives(5, 39, -12, .56, 2, 10, 18, '; 24:; 30: scaley .85; 38: scale .6 alpha 0', '38'), arrives(3, -17, -21, .26, 11, 14), arrives(2, -36, 4, .48, 15, 18, 55), arrives(4, -38, -12, .5, 19, 22, then=trot), chips,
                  reward(6, 38, -2, .62, tw_on='32-', tw_pivot='38 -2', tw_keys='31: y -10 rotate 90 scale .7 alpha 0; 38: scale 1 alpha 1; 41:; a3: y 0 rotate 0'),
                  area(-68, -50, 136, 92), tw_name='gyrel', tw_frames='47', tw_labels='a21=10 a31=14 a41=18 a3=47')
 
@@ -45,7 +45,7 @@ def casket():
     def half(side):
         wrinkles = ''.join(f'M{x} {side * 2}q-3 {side * 3} 0 {side * 5}t{-x * .2:.1f} {side * (7 - abs(x) * .36):.1f}' for x in range(-15, 16, 5))
         return [shape(f'M-20 0C-20 {side * 21} 18 {side * 21} 21 0z', '#b8803c'), line(wrinkles, WALNUT, .8), rod('M-20 0H21', GOLD, 1.6)]
-    return group(reward(11, 1, -7, .46, tw_on='3-', tw_keys='2: y 9; end: y 0'), group(half(1), block(-2.5, 0, 5, 5, GOLD)),
+    return group(shape('M-18 1C-14-5 16-5 19 1z', '#a02c48'), reward(11, 1, -12, .46, tw_on='3-', tw_pivot='1 0', tw_keys='2: scale .4; end: scale 1'), group(half(1), block(-2.5, 0, 5, 5, GOLD)),
                  group(half(-1), ball(0, -1, 2.6, 2.6, '#40c8b0', edge=.4), tw_pivot='-20 0', tw_keys='end: rotate -78'),
                  area(-21, -20, 43, 38), area(-21, -16, 43, 32, tw_name='mc'), tw_name='opener', tw_frames='5', tw_labels='end=5')
 
