@@ -217,22 +217,23 @@ def hand_shrine():
               carved('M-15 12q2 4 2 9M-10 2q12-3 24 1', .5), block(-44, 43, 88, 9, SAND, .5), block(-39, 52, 78, 35, GREY, .5), block(-47, 86, 94, 10, SAND, .5),
               carved(spiral(-28, 69, 7, 2.5) + spiral(28, 69, 7, 2.5, -1) + zigzag(-39, 49.5, 13, 6, 3.5), .7), filter='url(#pitted)'),
         solid('M-14 33q14 3 28 0v6q-14 3-28 0z', barrel(GOLD)), dots('M-10 36.8q10 2 21 0', '#1c9ca8', 2.4, 5), carved('M0 27v27', 1.3),
-        recess(1, *CUP_IN_PALM), recess(5, *MISSING_FINGER), solid('M-17 85V62q0-8 17-8t17 8v23z', '#1c100c'), moss(-34, 87, 12, 2), id='hand-shrine', at=HAND_AT)
+        recess(1, *CUP_IN_PALM), solid('M-17 85V62q0-8 17-8t17 8v23z', '#1c100c'), moss(-34, 87, 12, 2), id='hand-shrine', at=HAND_AT)
 
 
 def hand_clip():
-    """The cup settles in the palm; the mended hand tips it, and what runs down opens the plinth."""
+    """The cup settles in the palm and bares the finger's place; the mended hand tips it, and what runs down opens the plinth."""
     def shutter(side):
         return group(solid(f'M0 85V54q{side * 17} 0 {side * 17} 8v23z', face('#988464')), carved(f'M0 61q{side * 15} 8 0 18M0 66q{side * 6} 4 0 8', .7),
                      tw_pivot=f'{side * 17} 70', tw_keys='29:; 38: scalex .12')
     return group(
+        area(-46, -44, 92, 134), group(recess(5, *MISSING_FINGER), tw_on='4-', tw_keys='4: alpha 0; 8: alpha 1'),
         group(halo(0, 70, 19, '#ffb850', .8, 16), tw_on='29-'), pickup('pt1', 6, 0, 70, .5, reach=16, tw_on='29-'), shutter(-1), shutter(1),
         group(line(ring(0, 0, 39.5) + rays(0, 0, 41, 44, 48), '#78f4e8', .8), tw_on='15-', tw_keys='15: alpha 0; 21: alpha 1', clip_path='url(#above-wrist)'),
         group(halo(1, 15, 20, '#ffd070', .7), tw_on='2-8', tw_keys='2: alpha 0; 5: alpha 1; 8: alpha 0'),
         group(use('item1', *CUP_IN_PALM), tw_on='2-', tw_pivot='1 15', tw_keys='2: scale 1.5 y -8 alpha 0; 6: scale 1 y 0 alpha 1 ease out; 17:; 23: rotate -75 x 7 y -2; 33:; 39: rotate 0 x 0 y 0'),
         group(line('M0 16v38', '#48d8e0', 2.4, opacity=.6), line('M0 16v38', '#e0ffff', .9), tw_on='22-35', tw_pivot='0 16', tw_keys='22: scaley .05; 28: scaley 1 ease in; 32:; 35: alpha 0'),
         group(use('item5', *MISSING_FINGER), tw_on='9-', tw_pivot='-12 -2', tw_keys='9: x -14 y -8 rotate -30 alpha 0; 15: x 0 y 0 rotate 0 alpha 1 ease out; 17:; 21: scaley .7; 25: scaley 1'),
-        area(-46, -44, 92, 134), at=HAND_AT, tw_name='stone-hand', tw_frames=40, tw_labels='s2=8 s3=40')
+        at=HAND_AT, tw_name='stone-hand', tw_frames=40, tw_labels='s2=8 s3=40')
 
 
 def overgrowth():
@@ -245,10 +246,10 @@ def overgrowth():
 def light():
     fires = [(x, y - 10) for x, y in TORCHES] + [(224, 392)]
     return lighting(
-        '#686c98',
+        '#70729c',
         [[halo(x, y, 175, '#ffe0a8') for x, y in fires], halo(128, 230, 110, '#ffdca8', .85), halo(120, 408, 90, '#ffe0b0', .8),
          halo(582, 305, 125, '#fff0d8'), halo(450, 420, 150, '#d8ecff', .95, 75), halo(340, 88, 70, '#ffffff'),
-         spotlights((128, 172), (132, 270), (108, 418), (284, 440), (508, 436), (586, 350)), halo(590, 170, 100, '#ffd8a8', .7)],
+         spotlights((128, 172), (132, 270), (108, 418), (284, 440), (508, 436), (586, 350), (570, 272), (606, 280)), halo(590, 170, 100, '#ffd8a8', .7)],
         [halo(x, y, 62, '#ff8c28', .42) for x, y in fires], halo(145, 389, 18, '#ff9c38', .5), halo(128, 346, 22, '#30c8b8', .35), halo(461, 445, 18, '#30c8b8', .35),
         path('M310 100h84L520 424q-70 22-150 0z', 'url(#beam)', opacity=.75, filter='url(#soft)'), halo(440, 420, 86, '#6c94c8', .3, 22),
         motes(408, 290, 46, 110, 40, '#d8e8ff'), motes(224, 352, 14, 26, 12, '#ffb040'))

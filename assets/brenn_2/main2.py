@@ -97,7 +97,7 @@ def chandelier():
     circle = [polar(34, a) for a in range(0, 360, 45)]
     arms = sorted(((x, y * .22) for x, y in circle), key=lambda at: at[1])
     return group(
-        halo(3, 8, 52, '#1c0c0c', .7, 42), line('M0-90v58', IRON, 2, stroke_dasharray='2.5 2.5'), [dots(f'M0-32L{x:.0f} {y:.0f}', BONE, 1.7, 2.2) for x, y in arms[1:-1]],
+        halo(3, 8, 52, '#1c0c0c', .85, 42), line('M0-90v58', IRON, 2, stroke_dasharray='2.5 2.5'), [dots(f'M0-32L{x:.0f} {y:.0f}', BONE, 1.7, 2.2) for x, y in arms[1:-1]],
         rod(ring(0, 0, 34, 7.5), '#b8a070', 2.4), use('cranium', 0, -30, .55), use('long-bone', 0, -10, 1.1, 90),
         [dots(f'M{x} 6q11 16 22 0', BONE, 1.6, 2.2) for x in (-33, -11, 11)],
         [[use('long-bone', x, y + 13, .5, 90), use('candle', x, y - 5, .75), use('cranium', x, y - 1, .48)] for x, y in arms[1:]], id='chandelier', at=(222, 132))
@@ -154,7 +154,7 @@ def face_urns():
 
 def reliquary():
     return group(niche(44, 44), solid('M-18-3q-2-7 3-8h30q5 1 3 8-18 3-36 0z', ball('#286858'), .4), dots('M-17-3q17 3 34 0', GOLD, 1.4, 2.2),
-                 use('jaw', 0, -22, 1.15), use('cranium', 0, -29, 1.15), line('M-10-35q10-4 20 0', GOLD, 1.6), dots('M-8-35.6q8-3 17 0', '#38c8c0', 1.4, 4), id='reliquary', at=(510, 310))
+                 path('M-7-22H7v12H-7z', '#180c0c'), rod('M-8-24l.8 10M8-24l-.8 10', BONE, 1.5), use('jaw', 0, -22, 1.15), use('cranium', 0, -29, 1.15), line('M-10-35q10-4 20 0', GOLD, 1.6), dots('M-8-35.6q8-3 17 0', '#38c8c0', 1.4, 4), id='reliquary', at=(510, 310))
 
 
 def ladys_chest():
@@ -210,8 +210,8 @@ def litter():
 def light():
     candles = [(222, 124, 150), (496, 222, 120), (584, 222, 130), (300, 398, 130), (434, 396, 130), (78, 412, 110), (484, 430, 90), (170, 310, 140), (590, 370, 130), (104, 180, 80), (232, 440, 70)]
     return lighting(
-        '#5c5c90', [[halo(x, y, r, '#ffe4b4') for x, y, r in candles], halo(540, 150, 90, '#fff4e0'), halo(378, 240, 125, '#d8fff4', 1, 150), halo(60, 120, 100, '#c8d0f0', .8), halo(630, 120, 110, '#f0dcc8', .8), halo(378, 100, 120, '#d8ecdc', .7),
-                    spotlights((64, 94), (628, 94), (588, 278), (510, 288), (612, 346), (552, 400), (112, 426), (230, 438), (212, 314))],
+        '#666698', [[halo(x, y, r, '#ffe4b4') for x, y, r in candles], halo(540, 150, 90, '#fff4e0'), halo(378, 240, 125, '#d8fff4', 1, 150), halo(60, 120, 100, '#c8d0f0', .8), halo(630, 120, 110, '#f0dcc8', .8), halo(378, 100, 120, '#d8ecdc', .7),
+                    spotlights((64, 94), (628, 94), (588, 278), (510, 288), (612, 346), (552, 400), (112, 426), (230, 438), (212, 314), (150, 320), (366, 362))],
         [halo(x, y, r, '#ff9030', .38) for x, y, r in [(222, 116, 56), (496, 220, 24), (583, 220, 24), (299, 399, 20), (433, 396, 20), (76, 394, 20), (465, 428, 20), (503, 434, 16), (96, 182, 18)]],
         halo(378, 246, 70, '#30c8b8', .3, 84), halo(378, 340, 110, '#30a8a0', .22, 16), motes(378, 230, 50, 70, 24, '#b0fff0'))
 
@@ -222,7 +222,7 @@ write_room(
     frieze(), rosette('bone-rosette', 630, 192, .9), furnace(), hanging_roots(), whale_ribs(), cobweb(), amulets(), chandelier(), raven(), ram_skull(), mosaic_frame(), reliquary(), face_urns(), litter(),
     staff_urn(), book_of_names(), king(), ladys_chest(), mouse_in_helmet(), hourglass(),
     area(486, 108, 108, 134, tw_name='zoom54', tw_on='main2'),
-    pickup('loose-ruby', 3, 510, 293, .27, reach=10), pickup('loose-mirror', 9, 110, 412, .56, 35, 16), pickup('loose-stick', 22, 560, 388, .66, -10, 18),
+    pickup('loose-ruby', 3, 510, 293, .27, reach=10), pickup('loose-mirror', 9, 110, 412, .56, 35, 16), pickup('loose-stick', 22, 560, 386.5, .66, -10, 18),
     furnace_clip(), king_clip(), mosaic_clip(), light(),
     camera('zoom3', 510, 288, 5.5, '482 258 56 60'), camera('zoom8', 174, 312, 3.3, '100 262 146 108'), camera('zoom9', 112, 426, 4.6, '62 394 100 66'),
     camera('zoom14', 366, 392, 3.2, '294 328 144 128'), camera('zoom22', 552, 400, 4.4, '526 358 54 82'), camera('zoom27', 222, 126, 5, '182 96 80 62'),

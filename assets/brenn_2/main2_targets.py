@@ -20,7 +20,7 @@ def furnace():
               block(-6, -98, 72, 94, '#8c8878', 1, 6), block(-72, -5, 144, 12, SAND, .6), block(28, -14, 38, 10, GREY, .4),
               courses(kiln, -1.57, 1.57, range(-70, 0, 8), (.36, .5), [CLAY, '#a05838', '#bc7448'], wear=.3, rounding=1.5),
               arch(-28, -24, 17, 7, 7, SAND), block(-52, -24, 7, 20, SAND, .3, 1), block(-11, -24, 7, 20, SAND, .3, 1), filter='url(#pitted)'),
-        halo(-4, -32, 16, '#0c0812', .5, 34), halo(-28, -52, 18, '#0c0812', .55, 14), solid(FIREBOX, '#584030'), recess(24, -28, -21, .48),
+        halo(-4, -32, 16, '#0c0812', .5, 34), halo(-28, -52, 18, '#0c0812', .55, 14), solid(FIREBOX, face('#b09878')), recess(24, -28, -21, .48),
         # The crucible, its cold nuggets, and the two ends that the pipe must join.
         rod('M-12-85h10', '#b06030', 6), rod('M35-67h5q7 0 7 8v3', '#b06030', 6), solid('M42-57h10l-2 5h-6z', barrel(GOLD)), recess(7, *PIPE),
         solid('M-47-95c-3 18 4 27 19 27s22-9 19-27z', ball('#585460')), carved(zigzag(-44, -82, 6, 5.4, 4), .6),
@@ -38,6 +38,7 @@ def furnace_clip():
     def fire(x, scale):
         return use('flame', x, -7, scale)
     return group(
+        area(-66, -104, 134, 108),
         group(use('item7', *PIPE, filter='url(#lifted)'), tw_on='2-', tw_pivot='17 -76', tw_keys='2: y -14 rotate -24 scale 1.3 alpha 0; 9: y 0 rotate 0 scale 1 alpha 1 ease out; 11: rotate 3; 13: rotate 0'),
         group([halo(x, y, 7, '#e8e0d0', .7) for x, y in [(0, -89), (35, -71), (47, -50)]], tw_on='10-20', tw_keys='10: alpha 0; 13: alpha 1; 20: y -9 alpha 0'),
         group(rod('M-40-8v-27M-34-8v-31M-28-8v-32M-22-8v-31M-16-8v-27M-44-14h32M-44-27h32', '#585460', 1.2), tw_pivot='-28 -40', tw_keys='13:; 21: scaley .12'),
@@ -48,7 +49,7 @@ def furnace_clip():
         group(line('M-8-85h19q6 0 6 6v6q0 6 6 6h18q6 0 6 8', '#ffd860', 3), tw_on='31-39', tw_keys='31: alpha 0; 33: alpha .9; 37:; 39: alpha 0'),
         group(line('M47-52v9', '#ffe880', 2.4), halo(47, -46, 10, '#ffc040', .7), tw_on='33-38', tw_pivot='47 -52', tw_keys='33: scaley .2; 35: scaley 1'),
         pickup('pt1', 8, 47, -28, .56, reach=16, tw_on='39-'), mould(-1), mould(1),
-        area(-66, -104, 134, 108), at=FURNACE_AT, tw_name='furnace', tw_frames=44, tw_labels='s2=22 s3=44')
+        at=FURNACE_AT, tw_name='furnace', tw_frames=44, tw_labels='s2=22 s3=44')
 
 
 # ---- The dead king (zoom14), sitting up in his coffin, whose front rim is at y 0 ----
@@ -74,10 +75,10 @@ def king():
 
 
 def coffin_front():
-    mourner = 'M-4 12l2-14q-3-5 2-6 5 1 2 6l2 14zM-2 1l-4-5M2 1l4-5'
+    mourner = [rod('M-2 0l-4-2 1-6M2 0l4-2-1-6', SAND, 1.2), solid('M-5 11L-2.5-1h5L5 11z', barrel(SAND), .4), solid(ring(0, -4, 2.6), ball(SAND), .4), carved('M-1 3l-1 7M1 3l1 7', .3)]
     return group(
         group(block(-68, 4, 136, 32, '#b49c74', .3, 2), block(-73, -1, 146, 7, SAND, .3, 2), block(-75, 35, 150, 9, SAND, .4, 2),
-              [[solid(f'M{x - 9} 33V18a9 9 0 0 1 18 0v15z', '#7c6448', .4), solid(mourner, face(SAND), .5, transform=pose(x, 22, .85))] for x in range(-55, 56, 22)],
+              [[solid(f'M{x - 9} 33V18a9 9 0 0 1 18 0v15z', '#7c6448', .4), group(mourner, at=(x, 22))] for x in range(-55, 56, 22)],
               carved(zigzag(-69, 4, 23, 6, 3), .5), filter='url(#pitted)'),
         use('candle', -67, 0, .9), use('candle', 67, 0, 1.1))
 
@@ -88,14 +89,15 @@ def king_clip():
     drinking = '4:; 9: rotate {0}; 12:; 17: rotate 0'
     rising = '10: y 40; 17: y 0 ease out'
     return group(
-        group(use('jaw', 0, -63, 1.05), tw_keys='6:; 9: y 2.5; 12:; 14: y 0'),
+        area(-66, -86, 132, 120), group(use('jaw', 0, -63, 1.05), tw_keys='6:; 9: y 2.5; 12:; 14: y 0'),
         group([[halo(x, -63.5, 5, '#50f0d8', .8), path(ring(x, -63.5, 1.1), '#f0fffc')] for x in (-4.6, 4.6)], tw_on='4-', tw_keys='4: alpha 0; 8: alpha 1'),
         group(use('long-bone', -34, -27.5, .9, 16),
-              group(group(use('item13', *WINE_CUP), tw_on='2-', tw_keys='2: y -10 alpha 0; 4: y 0 alpha 1'), group(rod(fingers, BONE, 1), at=(-46, -31)),
+              group(group(use('item13', *WINE_CUP), tw_on='2-', tw_keys='2: y -10 alpha 0; 4: y 0 alpha 1'),
+                    path(ring(-46, -46.1, 8.2, 1.9), '#1c5038', tw_on='11-'), group(rod(fingers, BONE, 1), at=(-46, -31)),
                     tw_pivot='-46 -31', tw_keys=drinking.format(-72)), tw_pivot='-22 -24', tw_keys=drinking.format(97)),
         pickup('pt1', 14, 44, -32, .52, reach=16, tw_on='10-', tw_keys=rising),
         group(use('long-bone', 39, -8, .9, -66), group(rod(fingers, BONE, 1), at=(44, -19)), tw_on='10-', tw_keys=rising),
-        coffin_front(), area(-66, -86, 132, 120), at=KING_AT, tw_name='dead-king', tw_frames=17)
+        coffin_front(), at=KING_AT, tw_name='dead-king', tw_frames=17)
 
 
 # ---- The mosaic (the puzzle of zoom54), around its middle ----
