@@ -65,7 +65,7 @@ def lantern():
 def hollow_trunk():
     """What the door hides: a shaft whose lit hatch is out of reach."""
     grain = ''.join(f'M{x} 190q{between(-5, 5):.0f} 90 0 180' for x in range(334, 430, 7))
-    shaft = gradient('shaft', [(0, '#c8842e'), (.4, '#8a5428'), (1, '#3c2418')], x2=0, y2=1)
+    shaft = gradient('shaft-wall', [(0, '#c8842e'), (.4, '#8a5428'), (1, '#3c2418')], x2=0, y2=1)
     return group(flat(DOORWAY, shaft), line(grain, INK, .8, .3), oval(384, 378, 60, 17, '#2c1c14'), shape('M360 252v-18a24 24 0 0 1 48 0v18z', '#ffd470'), glow(384, 238, 46, '#fff0b0'),
                  shadow(384, 262, 44, 8), block(346, 250, 76, 7, OAK, 'beam', 2), group(hollow(1, 0, 0, 2.05), at=(384, 312), turn=-14, opacity=.75), line(DOORWAY, INK, 14, .45),
                  clip_path=define('doorway', 'clipPath', flat(DOORWAY, None)), id='shaft')
