@@ -206,8 +206,8 @@ def item(number, x, y, scale, turn=0, **attributes):
 
 
 def recess(number, x, y, scale, turn=0):
-    """The item's shape cut into the stone. It is sunk at full size, so that its lip shrinks with it."""
-    return at(x, y, group(item(number, 0, 0, 1, turn), filter="url(#hollow)"), scale=scale)
+    """The item's shape cut into the stone, with its markings faint on the floor. It is sunk at full size, so that its lip shrinks with it."""
+    return at(x, y, group(item(number, 0, 0, 1, turn), filter="url(#hollow)"), item(number, 0, 0, 1, turn, filter="url(#imprint)"), scale=scale)
 
 
 def reward(number, x, y, scale, turn=0, name="pt1", reach=13, **attributes):
@@ -251,6 +251,7 @@ def materials():
         yield gradient("radial", "glow-" + name, (0, colour, .85), (.35, colour, .7 if name == "dark" else .36), (.7, colour, .12), (1, colour, 0))
     yield gradient("radial", "alcove", (0, "#4d3220"), (.7, "#24150f"), (1, "#0d0708"), cy=.75, r=.75)
     yield gradient("linear", "blaze", (0, "#e8401a"), (.5, "#ff9424"), (1, "#ffd45c"), x2=0, y2=1)
+    yield tag("filter", tag("feColorMatrix", values=".3 .5 .1 0 0 .22 .37 .08 0 0 .14 .23 .05 0 0 0 0 0 .3 0"), id="imprint", color_interpolation_filters="sRGB")
     yield tag("filter", pitting(.07, 5, .8, 1.05), id="rough", x=0, y=0, width=1, height=1, color_interpolation_filters="sRGB")
     yield tag("filter", pitting(.22, 3, .5, .6), EDGES, id="carved", x=-.1, y=-.1, width=1.25, height=1.25, color_interpolation_filters="sRGB")
 

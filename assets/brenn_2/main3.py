@@ -14,13 +14,13 @@ def paving():
     yield flat(box(0, 290, 800, 190), "#2a1c14")
     for inner, outer, count in (218, 262, 17), (262, 318, 19), (318, 388, 21), (388, 470, 23), (470, 680, 25):
         yield voussoirs(*POOL, inner, outer, count, "dusk", -22, 224, POOL_SQUASH, -.05)
-    yield [crack(x, y, 26, random.choice([5, 175])) for x, y in scatter(360, 452, 340, 20, 12)]
+    yield [crack(x, y, 26, random.choice([5, 175])) for x, y in scatter(360, 452, 340, 20, 8)]
 
 
 def pool():
     x, y = POOL
     yield oval(x, y, POOL_RADIUS + 4, POOL_RADIUS * POOL_SQUASH + 3, "deep-water")
-    for px, py in scatter(x, y + 30, 160, 28, 70):
+    for px, py in scatter(x, y + 30, 160, 28, 50):
         yield oval(px, py, between(2, 6), between(1, 2), random.choice(["#0a3c50", "#58c4bc"]), .3)
     yield glow(225, 308, 90, "dark", .6, 26), glow(480, 308, 100, "dark", .6, 26)
     for radius in 38, 54, 74, 98, 126:
@@ -121,6 +121,7 @@ def waterfall():
             side, y = between(-1, 1), between(148, 275)
             length = min(between(24, 70), 314 - y)
             yield line(f"M{345 + side * (8 + (y - 146) * .1)} {y}l{side * length * .088} {length}", colour, between(.3, 1.3), opacity)
+    yield line("M340 147q-4 14-5 44M344 145q-1 20-2 34M348 146q2 12 3 50M351 148q3 10 4 26", "#fff", .8, .8), line("M342 148q-3 14-3 36M346.5 147v40", "#1f8ea6", .6, .5)
     yield glow(345, 304, 62, "mist", .8, 34)
     yield [dots(scatter(345, 314 - lift, rx, ry, 60), colour, size, .8)
            for colour, size, rx, ry, lift in (("#9fe6e8", 6, 36, 5, 0), ("#fff", 3.4, 32, 5, 2), ("#fff", .9, 44, 20, 14))]
@@ -293,7 +294,7 @@ def greenery():
     yield [use("fern-clump", *row) for row in ((205, 318, .9, 12), (300, 232, .6, -20), (388, 292, .7, 15), (392, 158, .5, 30), (572, 338, .7, 0), (66, 350, .7, -10), (160, 474, .9, -10), (12, 476, 1.3, 15))]
     yield [vine(*row) for row in ((196, 80, 70), (288, 62, 84), (298, 62, 48), (598, 84, 92), (610, 88, 52), (8, 104, 100), (706, 104, 110))]
     yield [moss(*row) for row in ((182, 362, 12), (292, 402, 16), (420, 404, 12), (560, 362, 9))]
-    yield pebbles(360, 455, 330, 24, 46), pebbles(640, 384, 60, 12, 10)
+    yield pebbles(360, 455, 330, 24, 32), pebbles(640, 384, 60, 12, 10)
     yield [use("sedge", x, y, between(.6, 1.2), flip=x % 2 > 0) for x, y in ((171, 372), (251, 414), (284, 466), (377, 470), (393, 422), (470, 452), (584, 384), (249, 470), (38, 392), (575, 470))]
 
 
@@ -322,7 +323,7 @@ def definitions():
 
 
 CAMERAS = [
-    camera(2, 636, 342, 4.6, 64, 72), camera(10, 520, 268, 3.8, 96, 76), camera(12, 128, 272, 3.2, 92, 112),
+    camera(2, 636, 342, 4.6, 64, 72), camera(10, 524, 270, 3.8, 108, 76), camera(12, 128, 272, 3.2, 92, 112),
     camera(15, 526, 418, 4.2, 76, 80), camera(17, 92, 412, 3.9, 84, 92), camera(11, 128, 100, 5.2, 64),
     camera(18, 458, 84, 4.8, 68), camera(25, 548, 98, 5, 64, 60), camera(33, 240, 112, 5.2, 60, 56),
     camera(34, 345, 130, 4.2, 76, 80), camera(35, 54, 158, 5.2, 76, 60), camera(39, 256, 192, 5.2, 60, 56),

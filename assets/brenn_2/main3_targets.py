@@ -13,16 +13,16 @@ def water_finder():
             solid(symmetric("M0-36L1.5-35L3-24C6-22 4-19 2-20L0-19"), "chalk"),
             both_sides(cord("M22-3Q33 18 21 20L14 11", "ochre", 6.5), ball(12, 8, 4.2, "chalk"), groove("M10 6l3 1.5M9.5 8.5l3 1.5", .3), cord("M13.5 15l4.5-3.5", "gold", 1.6))]
     fixed = at(128, 272, shadow(4, 64, 62), flat(arch(0, 62, 37, 121), "alcove"), carved(niche), carved(body, slab(0, 57, 48, 8), drum(0, 46, 17, 12, "slate")),
-               item(11, -9.5, -31, .29), recess(11, 9.5, -31, .3), recess(22, 0, 19, .5, -24), flat("M-9-17h18v13q-9 4-18 0z", "#1c0f0c"),
-               oval(0, 46, 14, 3, "#08202c"), line("M-15 54" + "q2.5-3 5 1t5 0" * 3, "#9fdcdc", .6), moss(-38, 57, 9), moss(-24, -56, 9), id="water-finder")
-    jaw = [solid("M-10-16.5h20v12Q0 5-10-4.5z", "chalk"), solid("M-8-14Q-3-18 0-16Q3-18 8-14Q0-8-8-14z", "clay"), line("M-8-14Q0-13 8-14M-4-5q4 2 8 0", INK, .45)]
+               item(11, -9.5, -31, .29), recess(11, 9.5, -31, .3), recess(22, 0, 19, .5, -24), flat("M-9-15h18v12q-9 4-18 0z", "#1c0f0c"),
+               solid("M-9-15.5Q-3-20 0-18Q3-20 9-15.5z", "clay"), oval(0, 46, 14, 3, "#08202c"), line("M-15 54" + "q2.5-3 5 1t5 0" * 3, "#9fdcdc", .6), moss(-38, 57, 9), moss(-24, -56, 9), id="water-finder")
+    jaw = [solid("M-10-15.5h20v12Q0 6-10-3.5z", "chalk"), solid("M-9-15.5H9Q0-7-9-15.5z", "clay"), line("M-4-5q4 2 8 0", INK, .45)]
     clip = at(128, 272,
               keyed("2: alpha 0 scale 1.6; 5: alpha 1 scale 1", item(11, 9.5, -31, .29), pivot="9.5 -31", on="2-"),
               fade_in(5, 8, glow(-9.5, -31, 10, "amber", .7), glow(9.5, -31, 10, "amber", .7)),
-              reward(12, 0, -9, .3, tw_on="6-13", tw_keys="6: alpha 0; 10: alpha 1"),
-              keyed("5:; 12: y 15; 14:; 18: y 0", jaw),
+              reward(12, 0, -7.5, .3, tw_on="6-13", tw_keys="6: alpha 0; 10: alpha 1"),
+              keyed("5:; 12: y 16 scaley .45; 14:; 18: y 0 scaley 1", jaw, pivot="0 -15.5"),
               keyed("14: alpha 0; 16: alpha 1; 18: rotate -14; 20: rotate 14; 22: rotate -8; 24: rotate 0", item(22, 0, 19, .5, -24), pivot="0 8", on="14-"),
-              keyed("21:; 26: x 27 y 7 rotate 10", drum(0, 44, 16, 2.5, "jade"), groove(ring(0, 44, 10, 2.2), .4), ball(0, 43, 2, "gold"), pivot="0 45"),
+              keyed("21:; 26: x 30 y 9 rotate 4", drum(0, 44, 16, 2.5, "jade"), groove(ring(0, 44, 10, 2.2), .4), ball(0, 43, 2, "gold"), pivot="0 45"),
               fade_in(24, 28, oval(0, 46, 14, 3, "aqua"), line("M-12 48q-3 3-3 11M11 48q3 4 3 11M-3 49v12", "#c8fbff", 1.1, .8), glow(0, 40, 22, "teal", .6)),
               reward(23, 0, 36, .4, tw_on="26-34", tw_keys="26: alpha 0 y 8 scale .6; 33: alpha 1 y 0 scale 1 ease out", tw_pivot="0 36"),
               area(-40, -58, 80, 120), tw_name="finder", tw_frames=34, tw_labels="s3=13 s4=34")
@@ -74,11 +74,12 @@ def cold_hearth():
     """A token frozen in ice, in a pan over a hearth with no wood."""
     hearth = [slab(0, 38, 42, 7, "umber", 6), voussoirs(0, 30, 21, 34, 7, "ochre", light=0), block([(-34, 30), (-21, 30), (-21, 37), (-34, 37)], "ochre"), block([(21, 30), (34, 30), (34, 37), (21, 37)], "ochre"),
               both_sides(cord("M25-8q9-2 6 5", "bronze", 1.6)), solid(symmetric("M0-9L27-9Q24 1 0 1"), "bronze"), ball(0, -9, 27, "gold", 4), oval(0, -9, 24, 2.8, "#3a2412")]
-    fixed = at(92, 416, shadow(4, 45, 56), flat(arch(0, 37, 22, 29), "#56402e"), glow(0, 12, 22, "dark", .9, 12), carved(hearth), recess(16, 0, 25, .5),
+    fixed = at(92, 416, shadow(4, 45, 56), flat(arch(0, 37, 22, 29), "#b89868"), glow(0, 9, 22, "dark", .7, 9), carved(hearth), recess(16, 0, 24, .42),
                dots(scatter(0, 36, 18, 1.2, 44), "#9a928c", 1.2), cord("M40 40L47 2q3-5 5 0", "iron", 1.2), id="cold-hearth")
-    ice = [flat("M-21-8L-22-28L-12-40L4-43L18-35L22-18L20-8Q0-4-21-8z", "aqua", .72), flat("M-22-28L-12-40L4-43L-2-33L-14-26z", "#fff", .6), flat("M18-35L22-18L20-8L11-7L13-27z", "#2a7cb0", .45),
+    ice = [flat("M-21-8L-22-28L-12-40L4-43L18-35L22-18L20-8Q0-4-21-8z", "#8fdcff", .58), flat("M-22-28L-12-40L4-43L-2-33L-14-26z", "#fff", .6), flat("M18-35L22-18L20-8L11-7L13-27z", "#2a7cb0", .45),
            line("M-21-8L-22-28L-12-40L4-43L18-35L22-18L20-8M-14-26l-1 19M-2-33L13-27L18-35M-8-22l5 4-2 5M6-16l4 3", "#f0ffff", .5, .9), flat("M-24-8l2 10 2-8 2 5 2-6zM12-6l2 7 2-7 3 10 2-12z", "#d4f8ff", .9)]
-    clip = at(92, 416, keyed("2: alpha 0 y -6; 5: alpha 1 y 0", item(16, 0, 26, .5), on="2-"),
+    clip = at(92, 416, fade_in(2, 5, flat(arch(0, 37, 20, 27), "alcove")),
+              keyed("2: alpha 0 y -6; 5: alpha 1 y 0", item(16, 0, 26, .5), on="2-"),
               keyed("5: scale .1; 9: scale 1; 12: scaley 1.15; 15: scaley .9; 18: scaley 1.1; 21: scaley 1", glow(0, 20, 40, "amber", .8), use("flames", -7, 29, .65), use("flames", 7, 29, .7), use("flames", 0, 30, .85), pivot="0 29", on="5-"),
               group(item(17, 0, -19, .4), tw_on="1-20"), fade_in(12, 18, oval(0, -8.6, 22, 2.2, "aqua", .8)), reward(17, 0, -19, .4, tw_on="21"),
               keyed("8:; 18: scaley .2 alpha .8; 20: alpha 0", ice, pivot="0 -7", on="1-20"),

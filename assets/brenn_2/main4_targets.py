@@ -8,14 +8,16 @@ DOOR_RADIUS = 62
 def great_door():
     """A stone wheel with six sockets, bolted from a sun niche and a moon niche."""
     def niche(x, cup, sign):
-        return [carved(voussoirs(x, -6, 15, 21, 7, "ochre"), solid(arch(x, 22, 15, 43), "umber"), slab(x, 23, 20, 5, depth=3), solid(f"M{x - 14} 28h28l-9 12h-10z", "ochre"), ball(x, -40, 10.5, "lapis")),
+        return [carved(voussoirs(x, -6, 15, 21, 7, "ochre"), solid(arch(x, 22, 15, 43), "ochre"), slab(x, 23, 20, 5, depth=3), solid(f"M{x - 14} 28h28l-9 12h-10z", "ochre"), ball(x, -40, 10.5, "lapis")),
                 at(x, -40, sign), recess(cup, x, 6, .52)]
     sun = [line("".join(polyline([polar(5.5, a), polar(8.5, a)]) for a in range(0, 360, 30)), "#ffd060", 1), ball(0, 0, 4.4, "gold")]
     moon = flat("M2-7A7.2 7.2 0 1 0 7 3A6 6 0 0 1 2-7z", "#e4ecf8")
-    stair = [flat(box(-14 - i * 4.5, 6 + i * 7, 28 + i * 9, 3), "#fff0c0", .8 - i * .07) for i in range(8)]
+    stair = [[flat(box(-14 - i * 4.5, 4 + i * 7.5, 28 + i * 9, 8), tone("ochre", .1 - i * .1)), flat(box(-14 - i * 4.5, 4 + i * 7.5, 28 + i * 9, 2.6), mix("#fff4d0", "#d09850", i / 7))] for i in range(8)]
+    tunnel = [[voussoirs(0, y, inner, outer, 14, "ochre", 130, 280, light=light)] for y, inner, outer, light in ((-12, 17, 26, .5), (-9, 25, 37, .1), (-5, 36, 50, -.3), (0, 49, 66, -.6))]
+    beyond = group(oval(0, 0, 63, 63, "#3a2012"), oval(0, -12, 19, 19, "first-light"), tunnel, stair, glow(0, -12, 36, "amber", .5), clip_path="url(#doorway)")
     fixed = at(358, 212, shadow(0, 0, 104, 100), carved(voussoirs(0, 0, 63, 76, 16, "ochre", 122, 296, light=.1), cord("M-41 65A77 77 0 1 1 41 65", "gold", 1.6)),
                [groove(inscription(*polar(69.5, 122 + (i + .5) * 296 / 16), 1, 6), .5) for i in range(16)],
-               oval(0, 0, 63, 63, "#3a2012"), glow(0, -4, 62, "amber"), flat("M-14 6v-26a14 14 0 0 1 28 0V6l31 38Q0 80-45 44z", "first-light"), stair,
+               tag("clipPath", oval(0, 0, 63, 63, INK), id="doorway"), beyond,
                niche(-100, 8, sun), niche(100, 23, moon), carved(slab(0, 65, 72, 8, depth=4)), id="great-door")
     places = [polar(38, -90 + i * 60) for i in range(6)]
     wheel = [carved(ball(0, 0, DOOR_RADIUS, "slate"), groove(ring(0, 0, 57.5)), cord("".join(polyline([polar(14, a), polar(56, a)]) for a in range(0, 360, 60)), "bronze", 2),
@@ -31,7 +33,7 @@ def great_door():
                 keyed(f"{start}: alpha 0 y -8; {start + 4}: alpha 1 y 0", item(cup, x, 6, .52), on=f"{start}-"),
                 fade_in(start + 4, start + 9, glow(x, 0, 30, colour, .55), glow(x, -40, 20, colour))]
     clip = at(358, 212, group(keyed("14:; 22: rotate 60; 35:; 49: y 130 rotate 120 ease in", wheel), tw_window="-66 -66 132 131"),
-              offering(-1, 8, 3, "amber", "2"), offering(1, 23, 24, "mist", "23"), fade_in(38, 50, group(glow(0, -6, 100, "amber", .8), tw_detail=".3")),
+              offering(-1, 8, 3, "amber", "2"), offering(1, 23, 24, "mist", "23"), fade_in(38, 50, group(glow(0, -12, 100, "amber", .45), tw_detail=".3")),
               area(-122, -70, 244, 140), tw_name="great-lock", tw_frames=50, tw_labels="s2=2 s3=23 s4=50")
     return fixed, clip
 
@@ -42,13 +44,13 @@ def corded_relic():
                recess(4, 0, 27.5, .46, 48), solid("M-22 7Q-24 0-16 1Q0-2 16 1Q24 0 22 7Q0 10-22 7z", "blood"), id="relic-pedestal")
 
     def cloth(side):
-        return keyed(f"11:; 19: rotate {side * 78} scaley .45 y 2", at(0, 0, solid("M-.5 5C14 6 19-2 17-12C15-22 8-25 4-29L10-38Q4-36-.5-39z", "chalk"),
-                     line("M3-27Q12-16 10 2M1-25Q5-12 3 3M2-30l2-6", "#8a7454", .5), line("M0-2Q10-1 16-5", "#2f55a4", 1.4), flip=side < 0), pivot=f"{side * 6} 5")
+        return keyed(f"11:; 19: x {side * 4} scalex 1.35 scaley .16 ease in", at(0, 0, solid("M-.5 5C14 6 19-2 17-12C15-22 8-25 4-29L10-38Q4-36-.5-39z", "chalk"),
+                     line("M3-27Q12-16 10 2M1-25Q5-12 3 3M2-30l2-6", "#8a7454", .5), line("M0-2Q10-1 16-5", "#2f55a4", 1.4), flip=side < 0), pivot="0 6")
 
     def cords(side):
         run = "M0-28l5-1M0-20Q8-19 13-21M0-10Q10-9 17-12M0-10Q9-4 12 3M0-10Q7-16 9-24M0-28q9-7 9 0q-3 3-9 0q5 4 5 10"
         return keyed(f"8:; 14: x {side * 14} y 14 rotate {side * 30} alpha 0 ease in", at(0, 0, cord(run, "blood", 1.7), line(run, "#ffc8a0", 1.3, .5, stroke_dasharray=".3 1.2", stroke_linecap="butt"), flip=side < 0), on="1-14")
-    clip = at(134, 312, reward(5, 0, -10, .46, -24, tw_on="11-21"), cloth(-1), cloth(1), cords(-1), cords(1),
+    clip = at(134, 312, reward(5, 0, -8, .46, -24, tw_on="11-21"), cloth(-1), cloth(1), cords(-1), cords(1),
               keyed("2: alpha 0; 4: alpha 1; 9: y 30 ease in; 12: alpha 0 x 10", item(4, 11, -32, .5, -132), on="2-12"), area(-30, -40, 60, 86), tw_name="relic", tw_frames=21)
     return fixed, clip
 
@@ -95,8 +97,8 @@ def horned_relief():
 def relief_thumbnail():
     """Stands for the nine-piece puzzle. Only its reward takes touches, so the button under it gets the rest."""
     fixed = at(136, 180, shadow(3, 6, 62, 64), carved(solid(box(-43, -43, 86, 86), "ochre"), groove(box(-40, -40, 80, 80), .5), slab(0, 44, 48, 6, depth=3)), use("horned-relief"), id="relief-frame")
-    gaps = ["M-36-36h25l-3 9 4 8-3 8-11-3-12 3z", "M12-12l10 2 14-3v25l-9 2-7-3-9 2 3-12z", "M-12 12l11-2 12 3 3 11-2 12h-24l2-13z", "M-13-11l12-3 13 2 2 13-3 12-12-3-11 2-2-10z"]
-    broken = [[solid(gap, "alcove", .7), line(gap, "#f0d098", .4, .5)] for gap in gaps], groove("M12-36l-2 12 2 12M-36 12l12 2 12-2", .7)
+    gaps = ["M-36-36h25l-3 9 4 8-3 8-11-3-12 3z", "M12-12l10 2 14-3v25l-9 2-7-3-9 2 3-12z", "M-12 12l11-2 12 3 3 11-2 12h-24l2-13z"]
+    broken = [[solid(gap, "alcove", .7), line(gap, "#f0d098", .4, .5)] for gap in gaps], groove("M12-36l-2 12 2 12l-13-2-12 3-1 12 2 11M-36 12l12 2 12-2M14 13l10 3 12-3", .7)
     shards = [solid("M-40 43l2-12 10-2 6 6-1 8z", "slate"), solid("M14 43l3-10 9 1 3 9z", "chalk"), oval(22, 39, 2.5, 2, INK), solid("M29 43l5-8 8 3 1 5z", "slate")]
     clip = at(136, 180, keyed("4: alpha 0", broken, shards, on="1-4"), group(solid(arch(0, 30, 21, 48), "alcove"), line(arch(0, 30, 21, 48), "#e8b858", 1), tw_on="5"),
               reward(18, 0, 9, .7, reach=24, tw_on="5"), tw_name="relief", tw_frames=5, tw_touch="children")
