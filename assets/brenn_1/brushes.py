@@ -266,6 +266,7 @@ def hollow(number, x=0, y=0, across=16, turn=0):
 def pickup(name, number, x, y, across=18, turn=0, **more):
     """An item that can be taken, with a glimmer behind it."""
     return at(x, y, halo(0, 0, across * .8, "#fff1c4", .4), item(number, 0, 0, across, turn),
+              sparkle(across * .42, -across * .36, 2.2), sparkle(-across * .48, across * .1, 1.3),
               el("tw:area", cx=0, cy=0, r=across * .6), tw_name=name, **more)
 
 
@@ -286,6 +287,17 @@ def cameras(views):
     """Rows of (view number, x, y, zoom, button)."""
     return [el("tw:camera", on=f"zoom{view}", at=f"{x} {y}", zoom=zoom, button=button)
             for view, x, y, zoom, button in views]
+
+
+def vignettes(room, views):
+    """Darkens the corners of the room, and of each close view around its prop."""
+    return [rect(0, 0, 800, 480, "url(#vignette)", opacity=.72, tw_on=room),
+            [rect(x - 480 / zoom, y - 360 / zoom, 1060 / zoom, 740 / zoom, close_shade(), tw_on=f"zoom{view}")
+             for view, x, y, zoom, _ in views]]
+
+
+def close_shade():
+    return gradient("close-shade", [(.3, INK, 0), (1, INK, .72)], "radialGradient", cx=.45, cy=.48, r=.52)
 
 
 def ways(room, left, right):

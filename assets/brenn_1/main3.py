@@ -12,12 +12,12 @@ SILL, SPRING, EAVE = 34, 128, 166  # heights on the wall
 FRAME = "#31565a"
 
 VIEWS = [
-    (32, 62, 104, 5, "30 72 66 64"), (41, 160, 128, 4.6, "128 92 64 72"), (14, 268, 122, 5, "240 86 56 76"),
+    (32, 90, 100, 5, "62 68 60 64"), (41, 160, 128, 4.6, "128 92 64 72"), (14, 268, 122, 5, "240 86 56 76"),
     (7, 452, 118, 5, "422 86 60 64"), (19, 566, 122, 4.6, "536 82 60 82"), (56, 112, 240, 5, "82 204 60 70"),
     (33, 216, 232, 4.2, "182 188 68 92"), (48, 358, 226, 4, "314 180 88 96"), (34, 470, 228, 4.2, "436 186 68 90"),
     (51, 590, 222, 5, "548 194 84 58"), (15, 96, 330, 5, "56 302 84 54"), (22, 358, 334, 4.2, "296 308 124 56"),
-    (50, 520, 322, 4.6, "474 292 92 60"), (35, 632, 330, 5, "602 294 60 72"), (47, 92, 432, 4.8, "52 400 86 64"),
-    (18, 232, 396, 4, "196 356 72 92"), (57, 362, 436, 5.5, "328 410 70 52"), (39, 506, 420, 4.6, "462 384 90 76"),
+    (50, 520, 322, 4.6, "474 292 92 60"), (35, 632, 330, 5, "602 294 60 72"), (47, 92, 432, 4.8, "64 400 74 64"),
+    (18, 232, 402, 4, "196 356 72 92"), (57, 362, 436, 5.5, "328 410 70 52"), (39, 506, 420, 4.6, "462 384 90 76"),
 ]
 
 
@@ -30,7 +30,7 @@ def night():
                line("M-1 3h2M-1.5 6h3M-.5 9h1", "#ffc870", .4, .6), size=rng.uniform(.8, 1.5))
             for x in [*range(268, 312, 7), *range(404, 450, 7)]]
     clouds = [halo(x, y, r, "#b5cdee", .4, .12) for x, y, r in ((300, 118, 90), (430, 160, 120), (120, 175, 110))]
-    return group(rect(0, 0, 800, 240, sky), stars(rng, 0, 40, 800, 160, 150), full_moon(360, 96, 23), clouds,
+    return group(rect(0, 0, 800, 240, sky), stars(rng, 0, 40, 800, 160, 120), full_moon(360, 96, 23), clouds,
                  path("M0 215Q50 170 110 196T230 190Q280 176 330 220T440 204Q520 160 590 200T800 186V240H0z", "#3c5c8e"),
                  path("M0 222Q120 205 260 232T520 226 800 214V240H0z", "#2a4472"),
                  rect(0, 236, 800, 70, gradient("lake", [(0, "#6f99c0"), (1, "#1e3a62")], x2=0, y2=1)),
@@ -82,10 +82,10 @@ def brickwork():
 
 def floor():
     tiles = []
-    for row in range(-11, 11):
+    for row in range(-10, 11):
         for column in range(-15, 16):
             across, forward = (column + row % 2 / 2) * 52, row * 26
-            if abs(ground(across, forward)[0] - 400) < 470:
+            if abs(ground(across, forward)[0] - 400) < 445:
                 corners = [ground(across + a, forward + b) for a, b in ((-25, 0), (0, -25), (25, 0), (0, 25))]
                 colours = ["#7d8a88", "#87918a", "#728281"] if row % 2 else ["#2f5559", "#2b4c54", "#365e5e"]
                 tiles.append(path(through(corners), rng.choice(colours)))
@@ -121,9 +121,9 @@ def wisteria():
     parts = [prop(f"garland-{x}", x, 44, [use("leaf", rng.uniform(0, 100), rng.uniform(-8, 10), rng.uniform(70, 290),
                                               rng.uniform(.5, .8), rng.choice(SHADED + GREENS[2:3])) for _ in range(40)])
              for x in range(0, 800, 100)]
-    for x, y in ((8, 48), (112, 50), (205, 52), (228, 46), (305, 40), (408, 42), (500, 50), (520, 44), (612, 48), (640, 44)):
-        length = rng.randint(22, 34)
-        petals = [oval(rng.uniform(-1, 1) * (6.5 - 6 * i / length), 6 + i * 1.35, 2.6 - 1.3 * i / length, 1.9,
+    for x, y in ((8, 48), (138, 50), (205, 52), (228, 46), (305, 40), (408, 42), (500, 50), (520, 44), (612, 48), (640, 44)):
+        length = rng.randint(18, 28)
+        petals = [oval(rng.uniform(-1, 1) * (6.5 - 6 * i / length), 6 + i * 1.55, 2.6 - 1.3 * i / length, 1.9,
                        ball(rng.choice(["#9c86dc", "#b9a6ee", "#7d6cc4"]))) for i in range(length, 0, -1)]
         parts.append(prop(f"wisteria-{x}", x, y, petals, at(0, 0, spray(rng, "leaf", 0, 0, 6, .62, 95), turn=180)))
     return parts
@@ -135,7 +135,7 @@ def cobweb():
     threads = "".join(f"M{a[0]} {a[1]}Q{(a[0] + b[0]) * .46} {(a[1] + b[1]) * .46} {b[0]} {b[1]}"
                       for turn in turns for a, b in zip(turn, turn[1:]))
     legs = "M0-1Q3-7 5-8M0 0Q5-4 7-3M0 1Q5 1 7 5M0 1Q4 4 4 9"
-    return prop("cobweb", 62, 102, halo(0, 0, 46, "#081428", .8), line("".join(through([(0, 0), polar(62, a)]) for a in (10, 40, 280, 340)), "#e2eeff", .28, .7),
+    return prop("cobweb", 90, 98, halo(0, 0, 46, "#081428", .8), line("".join(through([(0, 0), polar(62, a)]) for a in (10, 40, 280, 340)), "#e2eeff", .28, .7),
                
                 line("".join(through([(0, 0), polar(r, a)]) for a, r in spokes) + threads, "#e2eeff", .28, .85),
                 [dot(*point, rng.uniform(.35, .8), ball("#d8f0ff")) for turn in turns for point in rng.sample(turn, 4)],
@@ -350,7 +350,7 @@ def light():
     lamps = [halo(x, y, r, "#ff9c40", k) for x, y, r, k in ((452, 122, 120, .3), (144, 328, 110, .4), (360, 424, 85, .3),
                                                             (560, 380, 110, .25))]
     return group(group(group(beams, filter="url(#soft)"), halo(350, 400, 190, "#8fb4ff", .2, .4), lamps, style="mix-blend-mode:screen"),
-                 rect(0, 0, 800, 480, "url(#vignette)", opacity=.72, tw_on="main3"), id="light", tw_light="")
+                 vignettes("main3", VIEWS), id="light", tw_light="")
 
 
 def loose_items():

@@ -83,7 +83,7 @@ def moon_dial(rng):
         return [ring(0, 0, 9, GOLD, .8), hollow(30, across=20), at(0, 0, crescent(0, 0, 5, "#7a6238"), turn=turn)]
 
     clip = target("box10", 7, 358, 224, (-43, -43, 86, 86), pickup("pt1", 31, 0, 0, 20, tw_on="2-7"),
-                  [moving("7: scalex 0.12", at(0, 0, cloud, size=side), pivot=f"{15 * side} 0") for side in (-1, 1)],
+                  [moving("5: scalex 0.35; 7: scalex 0.1 alpha 0", at(0, 0, cloud, size=side), pivot=f"{15 * side} 0") for side in (-1, 1)],
                   [socket(i + 1, *polar(27.5, 90 * i), empty(90 * i),
                           [dot(0, 0, 8.4, ball("#dfe8ff")), at(0, 0, crescent(0, 0, 7.6, "#fff3b8"), turn=90 * i)]) for i in range(4)])
     return body, clip
@@ -108,7 +108,7 @@ def wand_casket():
     clip = target("box11", 7, 520, 330, (-40, -28, 80, 42),
                   moving("3: scaley 0.2; 6: scaley 1", lining, pivot="0 -18", on="3-7"),
                   moving("3: scaley 0.3 y -3", lid, pivot="0 -18", on="1-3"),
-                  pickup("pt1", 32, 0, -24, 28, 32, tw_on="4-7", tw_keys="4: y 7 alpha 0; 7: y 0 alpha 1"),
+                  pickup("pt1", 32, 0, -27, 32, 28, tw_on="4-7", tw_keys="4: y 7 alpha 0; 7: y 0 alpha 1"),
                   [socket(i + 1, x, -.5, hollow(6, across=17), lit_symbol("it-hex-rim", "it-hexagon", 17))
                    for i, x in enumerate((-21, 0, 21))])
     return body, clip

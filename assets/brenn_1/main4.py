@@ -175,6 +175,7 @@ def chart_desk():
                 group([at(x, y, turned(f"M4 0Q7 10 3 16Q5 24 2.4 {h}", barrel(OAK))) for x, y, h in ((-44, 4, 42), (56, 0, 44), (-60, 12, 52), (44, 12, 52))],
                       rect(-60, 33, 112, 4, slab(OAK)), path("M-52-20H66L54 8H-72z", slab("#9a6438")), rect(-72, 8, 126, 9, slab(OAK)),
                       path("M54 8L66-20v8L54 17z", "#341d12"), filter="url(#grainH)"), dot(-8, 12.5, 1.8, ball(BRASS)), scrolls,
+                path("M-49-18H61L51 6H-66z", slab("#2f6a58"), stroke=GOLD, stroke_width=.5),
                 path("M-27-17H34L28 6H-38z", slab(CREAM)), rod("M-27-17L-38 6", "#e0cfa4", 3),
                 line("M14-5q3-2 5 0t-5 4-9-4 13-7 11 8M-30 2h16M-28-1h10M-26-4h8", "#5a3c22", .4), shadow(-2, -4, 12),
                 rod("M16 4L30-8 26 5", BRASS, .9), book(-44, -8, 22, "#2f6a58"), book(-43, -12, 19, "#8c2f48"),
@@ -224,7 +225,7 @@ def light():
     lamps = [halo(x, y, r, "#ff9c40", k) for x, y, r, k in ((176, 110, 150, .3), (138, 372, 130, .42), (648, 132, 140, .36),
                                                             (30, 186, 120, .36), (600, 340, 110, .16))]
     return group(group(group(beams, filter="url(#soft)"), halo(330, 410, 170, "#8fb4ff", .22, .35), lamps, style="mix-blend-mode:screen"),
-                 rect(0, 0, 800, 480, "url(#vignette)", opacity=.75, tw_on="main4"), id="light", tw_light="")
+                 vignettes("main4", VIEWS), id="light", tw_light="")
 
 
 def loose_items():

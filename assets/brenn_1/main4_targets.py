@@ -21,7 +21,7 @@ def tile_cabinet():
         return [moving("4: scalex 0.1 ease in", front, pivot=f"{37 * side} 0", on="1-4"),
                 moving("5: scalex 0.3; 7: scalex 1 ease out", back, pivot=f"{37 * side} 0", on="5-7")]
 
-    body = prop("tile-cabinet", 122, 246, halo(22, 20, 66, INK, .8, 1.3), shadow(6, 88, 66, .18),
+    body = prop("tile-cabinet", 122, 246, halo(22, 20, 66, INK, .8, 1.3), shadow(6, 85, 66, .18),
                 group(path("M43-38L53-35V76L43 82z", "#341d12"), rect(-43, -38, 86, 118, slab(OAK)),
                       path("M-47-37V-42Q-24-42-16-52Q0-64 16-52 24-42 47-42V-37z", slab("#8a5832")),
                       rect(-47, 33, 96, 5, barrel("#8a5832", True), 1.5), rect(-46, 76, 94, 6, barrel("#8a5832", True), 1.5),
@@ -52,22 +52,24 @@ def moon_planter():
                 at(15, -1, rod("M0 0V-10", PINE, 1.4), rect(-6.5, -23, 13, 15, slab(CREAM), 1.5), item(11, 0, -15.5, 12), turn=14))
     shoot = [rod("M0 0C-7-10 6-18 0-28", "#5fae58", 2), use("leaf", -2, -7, -65, .75, GREENS[3]),
              use("leaf", 1, -15, 55, .6, GREENS[1]), line("M1-20q-10 0-9-6 2-3 4 0", "#7fc070")]
-    bloom = [use("leaf", 0, -36, a, .85, "#f2f0ff" if a % 60 else "#c9d4f8") for a in range(0, 360, 30)]
+    bloom = [use("leaf", 0, -36, a, .85, "#f6b8dc" if a % 60 else "#d878b4") for a in range(0, 360, 30)]
     clip = target("box2", 7, 584, 238, (-26, -30, 52, 52),
                   moving("2: y -8; 3: y 0 scale 0.5", item(11, 0, -2, 13), on="2-3"),
                   moving("3: scale 0.2; 5: scale 1 ease out", shoot, on="3-7"),
-                  moving("4: scale 0.2 y 12; 7: scale 1 y 0 rotate 30", bloom, dot(0, -36, 5, ball("#f6cf55")), pivot="0 -36", on="4-7"),
-                  pickup("pt1", 12, 0, -36, 18, tw_on="6-7", tw_keys="6: scale 0.6; 7: scale 1"))
+                  moving("4: scale 0.2 y 12; 7: scale 1 y 0 rotate 30", bloom, dot(0, -36, 6, ball("#5a2450")), pivot="0 -36", on="4-7"),
+                  pickup("pt1", 12, 0, -36, 21, tw_on="6-7", tw_keys="6: scale 0.6; 7: scale 1"))
     return body, clip
 
 
 def nailed_crate(rng):
     """Two blows of the axe split the front boards."""
     straw = "".join(f"M{rng.uniform(-28, 18)} {rng.uniform(12, 21)}q5 {rng.uniform(-6, 1)} 10 {rng.uniform(-3, 2)}" for _ in range(70))
-    body = prop("nailed-crate", 236, 420, shadow(8, 27, 60, .2),
+    body = prop("nailed-crate", 236, 420, shadow(8, 21, 62, .22),
                 group(path("M-35-24L-22-35H45L35-24z", slab("#c9a068")), path("M35-24L45-35V14L35 27z", "#5a3c22"),
                       line("M-31-27.5H38M-26-31.5H42M35-8L45-19M35 10L45-2", "#35200e"), rect(-35, -24, 70, 51, slab(PINE)),
-                      filter="url(#grainH)"), rect(-29, -19, 58, 41, "#1a100a"), line(straw, "#d8b45c", .5),
+                      filter="url(#grainH)"), rect(-29, -19, 58, 41, "#1a100a"), tint("M-29-19H29L22-12H-20V12L-29 22z", PINE, .2), line(straw, "#d8b45c", .5),
+                [at(x, y, path("M0 0H13V4.5H5.5V13H0z", slab("#4a5660"), transform=f"scale({-x / 35} {1 if y < 0 else -1})"))
+                 for x in (-35, 35) for y in (-24, 27)], rod("M38-12q3 12 5-6", ROPE, 1.5),
                 [dot(x, y, .9, ball("#7c8890")) for x in (-32, 32) for y in (-21, -7, 9, 24)],
                 [oval(22, -30 - i * 1.6, 12 - i * .6, 3.2, "none", stroke=ROPE if i % 2 else "#9a7a48", stroke_width=2) for i in range(4)])
 
@@ -114,7 +116,7 @@ def eagle_shield():
     outline = "M0-22Q10-17 20-21C23 2 16 17 0 25-16 17-23 2-20-21Q-10-17 0-22z"
     laurel = [use("leaf", *polar(29, side * a), side * (a - 90 + lean), .42, "#b89a4a" if lean > 0 else "#8a7436")
               for side in (-1, 1) for a in range(60, 180, 13) for lean in (-25, 25)]
-    body = prop("eagle-shield", 474, 230, halo(2, 4, 44, INK, .8), laurel, path(outline, "#140c14", stroke="#8a8496", stroke_width=3),
+    body = prop("eagle-shield", 474, 230, halo(2, 4, 48, INK, .9), rod("M-27-14A29.5 29.5 0 1 0 27-14", BRASS, .9), laurel, path(outline, "#140c14", stroke="#8a8496", stroke_width=3),
                 path("M-13 12Q-14 5 0 5T13 12Q0 18-13 12", ball("#a02c48")), line("M-13 12Q0 18 13 12", GOLD),
                 path("M-9-25L-12-34-5-30 0-37 5-30 12-34 9-25z", ball(GOLD)), dot(0, -28.5, 1.4, ball("#cf2a35")))
     clip = target("box8", 7, 474, 230, (-26, -28, 52, 56), pickup("pt1", 25, 0, -3, 20, tw_on="3-7"),
@@ -134,12 +136,13 @@ def weight_shaft():
                 halo(0, 5, 15, "#e08aff", .8, .45),
                 [rect(x - 2.5, -66, 5, 66, barrel(OAK), 1) for x in (-32, 32)], rod("M-32-44L-22-58M32-44L22-58", OAK, 3),
                 rect(-36, -65, 72, 8, barrel("#8a5832", True), 3), [rect(x, -66.5, 2.4, 11, barrel(ROPE), 1.2) for x in range(-12, 12, 2)],
+                rect(-41, -40, 18, 22, ball(BRASS), 3), hollow(28, -32, -29, 17),
                 [rect(x - 3.2, -8, 6.4, 8, slab(IRON), 1) for x in (-32, 32)])
     clip = target("box9", 7, 452, 448, (-36, -68, 72, 84),
                   moving("3: rotate 120; 7: rotate -200", gear(38, -61, 8), rod("M38-61l6 10", IRON, 1.8), dot(44, -51, 2, ball(PINE)), pivot="38 -61"),
                   group(at(0, 6, pail, size=.4, opacity=.6), sparkle(1, 5, 3.4, "#ffd8ff"), tw_on="1-3"),
                   group(moving("3: y 36; 4: y 32; 7: y -6", rod("M0-100V-42", ROPE, 1.5), ring(0, -40.5, 1.8, "#b9c4c8", .9),
-                               group(halo(0, -32, 13, "#fff1c4", .6), hollow(28, -1, -32, 17), tw_on="1"),
+                               group(halo(0, -32, 11, "#fff1c4", .3), item(28, -1, -32, 17, opacity=.25), tw_on="1"),
                                group(at(0, -10, pail), tw_on="4-7"), group(item(28, -1, -32, 17), tw_on="2-7")),
                         tw_window="-20 -56 40 66"),
                   pickup("pt1", 29, 0, -21, 17, tw_on="5-7", tw_keys="5: y 24; 7: y 0"))
