@@ -7,7 +7,7 @@ from sketch import (blob, cloud, gradient, group, height_at, land, mountains, nu
                     treeline, write)
 
 rng = random.Random(21)
-WIDTH, HEIGHT, SHEET = 5600, 375, 800
+WIDTH, HEIGHT = 5600, 375
 LEVELS, STEPS = 50, 12
 HORIZON = 104
 ALONG = f'gradientUnits="userSpaceOnUse" x1="0" x2="{WIDTH}" y1="0" y2="0"'
@@ -168,10 +168,9 @@ def slot(level):
 
 DEFINITIONS += group('id="map-land"', [*group('id="map-distance"', distance()), *group('id="map-ground"', ground()), *group('id="map-waters"', waters()),
                                        *group('id="map-road"', road()), *group('id="map-scenery"', scenery())])
-# One picture for each screenful, so that only those in view are decoded; they overlap to hide the seams.
-sheets = [f'<use href="#map-land" tw:touch="none" tw:crop="{left} 0 {min(SHEET + 2, WIDTH - left)} {HEIGHT}"/>' for left in range(0, WIDTH, SHEET)]
+backdrop = f'<use href="#map-land" tw:touch="none" tw:crop="0 0 {WIDTH} {HEIGHT}"/>'
 marks = [line for level in range(1, LEVELS) for line in path_mark(level)]
 write(__file__, "The level map's land, road and slots.", ["countryside.svg", "map_slots.svg"], DEFINITIONS,
-      group('id="map-content"', [f'<tw:area x="0" y="0" width="{WIDTH}" height="{HEIGHT}"/>', *sheets,
+      group('id="map-content"', [f'<tw:area x="0" y="0" width="{WIDTH}" height="{HEIGHT}"/>', backdrop,
                                  *group('tw:name="mcContainer"', marks + [slot(level) for level in range(1, LEVELS + 1)])]),
       (WIDTH, HEIGHT))
