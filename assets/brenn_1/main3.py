@@ -34,7 +34,8 @@ def night():
                  path("M0 215Q50 170 110 196T230 190Q280 176 330 220T440 204Q520 160 590 200T800 186V240H0z", "#3c5c8e"),
                  path("M0 222Q120 205 260 232T520 226 800 214V240H0z", "#2a4472"),
                  rect(0, 236, 800, 70, gradient("lake", [(0, "#6f99c0"), (1, "#1e3a62")], x2=0, y2=1)),
-                 line(ripples, "#e9f3ff", .6, .6), town, firs, id="night")
+                 line(ripples, "#e9f3ff", .6, .6), town, firs,
+                 path("M0 256H270Q296 262 290 300H0zM800 256H460Q436 264 440 300H800z", "#16294a"), id="night")
 
 
 def ironwork():
@@ -255,6 +256,7 @@ def pond():
                 oval(0, 0, 80, 19, "#2a3a44"), oval(0, 2, 78, 17, water), halo(8, 2, 40, MOONLIGHT, .45, .3),
                 koi(20, 12, -8, 1, "#f07a30"), koi(-27, 11, 12, -.85, "#f0b040"),
                 [oval(-4, 6, r, r * .26, "none", stroke="#cfe4ff50") for r in (18, 25, 34)], pads, frog,
+                line("M0-26V-9", "#bfe6ff", 1.6, .7), [oval(0, -9, r, r * .26, "none", stroke="#e9f6ff90") for r in (3, 7, 11)],
                 lily(-44, 2, .95), lily(44, 3, 1.1), spray(rng, "blade", -70, -6, 9, 1.1, 25), spray(rng, "blade", 71, -6, 9, 1, 25),
                 bush(rng, -78, 24, 13, 7, 18, .5, "ivy"), bush(rng, 66, 31, 15, 6, 18, .5, "ivy"))
 
