@@ -1,5 +1,7 @@
 #include "app/class_table.h"
 
+#include "pages/page_root_mc.h"
+
 namespace app {
 
 runtime::ClassTable classTable(const platform::Settings& /*settings*/) {
@@ -16,6 +18,7 @@ runtime::ClassTable classTable(const platform::Settings& /*settings*/) {
   // Level 3.
 
   // Pages and the puzzle collection.
+  table["PageRootMc"] = runtime::makeClip<pages::PageRootMc>;
 
   return table;
 }
