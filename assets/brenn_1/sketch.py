@@ -1,4 +1,4 @@
-"""Pen strokes for the study and the library: shapes, shaded paints, groups and cameras."""
+"""Pen strokes for the house's pictures: shapes, shaded paints, groups and cameras."""
 import math
 import random
 from contextlib import contextmanager
@@ -242,15 +242,29 @@ def camera(view, x, y, zoom, w, h):
     tag('tw:camera', on=f'zoom{view}', at=f'{x} {y}', zoom=zoom, button=f'{x - w // 2} {y - h // 2} {w} {h}')
 
 
+def text(words, box, size, colour, **attributes):
+    _body.append(f'<text{_attributes(dict(tw_box=box, font_size=size, fill=colour, **attributes))}>{words}</text>')
+
+
 @contextmanager
-def scene(label, title):
-    """Writes what is drawn inside to LABEL.svg."""
-    with group(label, tw_scene=label, stroke_linecap='round', stroke_linejoin='round'):
-        yield
-    Path(__file__).with_name(f'{label}.svg').write_text('\n'.join([
+def sheet(name, title, kits=('materials', 'room')):
+    """Writes what is drawn inside to NAME.svg."""
+    yield
+    includes = [*(f'../kit/{kit}.svg' for kit in kits), 'items.svg']
+    Path(__file__).with_name(f'{name}.svg').write_text('\n'.join([
         '<svg xmlns="http://www.w3.org/2000/svg" xmlns:tw="urn:tarnwick" '
         'xmlns:xi="http://www.w3.org/2001/XInclude" viewBox="0 0 800 480">',
-        f'<!-- {title} Written by {label}.py: change that, not this. -->',
-        '<defs><xi:include href="../kit/materials.svg"/><xi:include href="../kit/room.svg"/>'
-        '<xi:include href="items.svg"/>',
+        f'<!-- {title} Written by {name}.py: change that, not this. -->',
+        '<defs>' + ''.join(f'<xi:include href="{file}"/>' for file in includes),
         *_defs.values(), '</defs>', *_body, '</svg>\n']))
+
+
+def view(label):
+    return group(label, tw_scene=label, stroke_linecap='round', stroke_linejoin='round')
+
+
+@contextmanager
+def scene(label, title):
+    """A sheet that holds one view."""
+    with sheet(label, title), view(label):
+        yield
