@@ -45,7 +45,7 @@ def fuse():
         with moving('9: scaley .05; 16: scaley 1; 22:; 27: scaley .05 alpha 0', '9-27', '0 18'):
             rect(-45, -10, 90, 28, roll('#37cbd6'), alpha=.65, r=4)
         with moving('12:; 20: alpha 0', '1-20'):
-            oval(0, 1, 19, 17, '#d98a1e')
+            oval(0, 1, 18, 16, '#7a3a0c')
         with moving('25:; 28: y 8 rotate 168; 30: y 16 rotate 190; 32: y 25 rotate 172; 34: y 32 rotate 180', '1-34', '0 1'):
             use('item7', (0, 1), .52)
         with moving('12:; 23: scaley .2 scalex 1.3 alpha 0 ease in', '1-23', '0 18'):
@@ -59,8 +59,9 @@ def fuse():
         for side in (-1, 1):
             with moving(f'23:; 27: x {17 * side}'), group(scale=f'{side} 1'):
                 rect(0, -17, 46, 36, gradient('tube', [(0, '#eafcff', .55), (.25, '#9fd4e4', .1), (.8, '#9fd4e4', .08),
-                                                      (1, '#cdeefa', .45)], x2=0, y2=1), '#d8f4ff', .4)
-                line('M3-12H40', '#ffffff', 1.8, .7)
+                                                      (1, '#cdeefa', .45)], x2=0, y2=1))
+                line('M0-17H46M0 19H46', '#d8f4ff', .4)
+                rect(0, -13, 40, 1.8, '#ffffff', alpha=.7)
         with group('fuse-caps'):
             def cap():
                 rect(62, -4, 8, 10, roll(COPPER), INK, .3, r=2)
@@ -350,7 +351,7 @@ def opening():
                     path('M-20 66Q-4 44 8 40h8Q10 52 22 66z', face('#e6d6a8'))
                     solid('M-42 66V-18q0-20 18-30V56z', WOOD, face)
                     rod(arch(0, -60, 43, 66), METAL, 4)
-                handwriting(-24, 37, 48, 3, 2.6)
+                handwriting(-24, 41, 48, 2, 2.6)
         with moving('4: scalex .05 ease in', '1-3'):
             cover()
     with moving('6: alpha 0; 12: alpha 1', '6-'):

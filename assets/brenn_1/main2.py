@@ -249,6 +249,8 @@ def cabinet():
     with group('cabinet-works', (358, 348), tw_name='knob-cabinet', tw_frames=7):
         with group(tw_on='2-'):
             for x, y in knobs:
+                disc(x, y + 2, 5, BRASS, INK, .3)
+                line(f'M{x} {y + 2}v-4.4', INK, 1.1)
                 disc(x, y - 8.5, 6, haze('#b8ff80'))
                 disc(x, y - 8.5, 2.2, ball('#c8ff8a'))
             oval(0, -30, 17, 18, haze('#a8f050'), alpha=.5)

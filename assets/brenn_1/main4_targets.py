@@ -29,7 +29,7 @@ def tile_cabinet():
                       filter="url(#grainV)"),
                 [[rect(x - 2, -33, 4, 66, barrel(BRASS), 1), oval(x, 85, 5.5, 4, ball(OAK))] for x in (-40, 40)],
                 [rod(f"M{x - 4} {y}q4 6 8 0", BRASS, 1.3) for x in (-18, 18) for y in (48, 65)],
-                line("M-44-40Q-22-40-14-50Q0-61 14-50 22-40 44-40", GOLD, .6), sun(4, -47, 7), crescent(-5, -47, 6, ball("#dfe8ff")),
+                line("M-44-40Q-22-40-14-50Q0-61 14-50 22-40 44-40", GOLD, .6), sun(-6, -47, 6.5), crescent(7.5, -47, 5.5, ball("#dfe8ff")),
                 rect(-37, -31, 74, 62, ball("#1c2a5c")), [sparkle(x, -24 + x % 7, 1.6, GOLD) for x in range(-30, 31, 10)],
                 tint("M-37-31H37L32-27H-32V22L-37 31z", INK, .6), path("M-32 20H32L37 31H-37z", slab(OAK)),
                 [[shadow(x, 25, 13), turned_stand(x)] for x in (-16, 16)])
