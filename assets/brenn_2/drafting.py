@@ -194,12 +194,6 @@ def recess(item, *at):
     return group(use(f'item{item}', *at), filter='url(#recess)')
 
 
-def flicker(x, y, scale, frames):
-    """A living flame whose foot is at (x, y)."""
-    keys = f'5: scaley 1.12 scalex .94 rotate 3; 10: scaley .94 scalex 1.04 rotate -2; 15: scaley 1.07 rotate -4; {frames}: scale 1 rotate 0'
-    return group(group(use('flame', 0, 0, scale), tw_keys=keys), at=(x, y), tw_frames=frames, tw_play='loop', tw_touch='none')
-
-
 def spotlights(*places):
     """Keeps the props that have close views out of the gloom."""
     return [halo(x, y, 62, '#fff4dc', .85) for x, y in places]

@@ -263,7 +263,7 @@ write_room(
     hand_shrine(), overgrowth(), knapping_table(), brazier(), wood_basket(), fallen_column(),
     pickup('loose-cup', 1, 135, 284, .44), pickup('loose-knife', 4, 115, 408, .55, 35, 17), pickup('loose-pipe', 7, 508, 444, .55, 8, 17),
     pickup('loose-wood', 16, 284, 432, .66, 0, 18), hand_clip(), light(),
-    flicker(258, 214, .85, 20), flicker(446, 214, .85, 23), flicker(224, 409, 1.45, 26),
+    group([use('flame', *at) for at in [(258, 214, .85), (446, 214, .85), (224, 409, 1.45)]], id='fires'),
     camera('zoom1', 134, 262, 4.4, '98 222 72 80'), camera('zoom4', 112, 416, 4.6, '62 388 102 62'), camera('zoom6', 586, 314, 3, '542 242 90 142'),
     camera('zoom7', 504, 434, 4.6, '456 408 104 58'), camera('zoom16', 270, 426, 4.4, '256 412 60 54'), camera('zoom24', 134, 174, 5.4, '92 142 82 64'),
     use('eye-piece', 507, 268, tw_name='obj_pit4', tw_on='main1'), ways('main1', 'main4', 'main2'))

@@ -2,7 +2,8 @@
 import random
 
 from depths import *
-from main4_targets import horned_relief, targets
+from main4_targets import targets
+from relief import horned_relief
 
 AXIS = 358
 HORIZON = 225

@@ -1,5 +1,6 @@
 """What changes in the sanctum: its loose cup, the relief puzzle's thumbnail and its four targets."""
 from depths import *
+from relief import empty_bed, shards
 
 SOCKET_ITEMS = [10, 12, 15, 17, 19, 21]  # of a1 to a6, clockwise from the top
 DOOR_RADIUS = 62
@@ -88,19 +89,12 @@ def altar():
     return fixed, clip
 
 
-def horned_relief():
-    """The whole relief, 72 units square around (0, 0)."""
-    return group(solid(box(-36, -36, 72, 72), "slate"), groove(ring(0, 0, 31)), both_sides(groove(spiral(28, 28, 5, 2), .5), groove(spiral(29, -29, 4, 2), .5),
-                 solid("M10-13C22-12 25-20 20-32C36-22 32-2 13-3z", "chalk"), groove("M17-13l2 9M22-16l5 7M23-21l7 2", .45)), use("death-head", 0, 5, 1.9), id="horned-relief")
-
-
 def relief_thumbnail():
     """Stands for the nine-piece puzzle. Only its reward takes touches, so the button under it gets the rest."""
     fixed = at(136, 180, shadow(3, 6, 62, 64), carved(solid(box(-43, -43, 86, 86), "ochre"), groove(box(-40, -40, 80, 80), .5), slab(0, 44, 48, 6, depth=3)), use("horned-relief"), id="relief-frame")
-    gaps = ["M-36-36h25l-3 9 4 8-3 8-11-3-12 3z", "M12-12l10 2 14-3v25l-9 2-7-3-9 2 3-12z", "M-12 12l11-2 12 3 3 11-2 12h-24l2-13z"]
-    broken = [[solid(gap, "alcove", .7), line(gap, "#f0d098", .4, .5)] for gap in gaps], groove("M12-36l-2 12 2 12l-13-2-12 3-1 12 2 11M-36 12l12 2 12-2M14 13l10 3 12-3", .7)
-    shards = [solid("M-40 43l2-12 10-2 6 6-1 8z", "slate"), solid("M14 43l3-10 9 1 3 9z", "chalk"), oval(22, 39, 2.5, 2, INK), solid("M29 43l5-8 8 3 1 5z", "slate")]
-    clip = at(136, 180, keyed("4: alpha 0", broken, shards, on="1-4"), group(solid(arch(0, 30, 21, 48), "alcove"), line(arch(0, 30, 21, 48), "#e8b858", 1), tw_on="5"),
+    fallen = [at(x, 43 - 11 * size, at(-u, -v, tag("clipPath", flat(outline, INK), id=f"fallen{k}"), group(use("horned-relief"), clip_path=f"url(#fallen{k})"), line(outline, INK, .7)), scale=size, turn=turn)
+              for k, x, size, turn in ((0, -31, .8, -8), (5, -12, .65, 12), (7, 13, .7, -14), (4, 32, .85, 7)) for (u, v), outline in [shards()[k]]]
+    clip = at(136, 180, keyed("4: alpha 0", empty_bed(), fallen, on="1-4"), group(solid(arch(0, 30, 21, 48), "alcove"), line(arch(0, 30, 21, 48), "#e8b858", 1), tw_on="5"),
               reward(18, 0, 9, .7, reach=24, tw_on="5"), tw_name="relief", tw_frames=5, tw_touch="children")
     return fixed, [area(92, 136, 88, 92, tw_name="zoom55", tw_on="main4"), clip]
 

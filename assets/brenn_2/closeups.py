@@ -1,0 +1,55 @@
+"""What the views that stand apart from the rooms share: their walls, their light and their way of being written."""
+from depths import *
+
+INCLUDES = ["../kit/materials.svg", "../kit/room.svg", "../kit/controls.svg", "depths.svg", "items.svg"]
+GLOOM = gradient("radial", "close-gloom", (.3, "#100820", 0), (.7, "#100820", .36), (1, "#100820", .78), cx=.45, cy=.54, r=.68)
+
+
+def near(*children):
+    """Draws three times as large as the rooms, around the middle of the play area: x -119 to 147, y -88 to 72."""
+    return at(358, 263, *children, scale=3)
+
+
+def stone_wall(material, rows=9, columns=9, light=0):
+    return group(flat(box(-120, -88, 268, 161), "#24160f"), masonry(lambda u, v: (-124 + 276 * u, -90 + 165 * v), rows, columns, material, light=light),
+                 [crack(x, y, 14) for x, y in scatter(10, -10, 130, 70, 9)], filter="url(#rough)", id="masonry")
+
+
+def frieze(y):
+    return [flat(box(-120, y, 268, 11), "#6c201c"), line(inscription(14, y + 5.5, 34, 8 * .98), "#e0ac50", .6),
+            [cord(f"M-120 {edge}H148", "ochre", 2) for edge in (y, y + 11)], flat(box(-120, y + 12, 268, 4), INK, .3)]
+
+
+def paving(top, material="umber"):
+    return group(flat(box(-120, top, 268, 73 - top), "#24160f"),
+                 masonry(lambda u, v: ((-150 + 300 * u) * (1 + v * .7), top + (75 - top) * (v * .6 + v * v * .4)), 3, 9, material),
+                 flat(box(-120, top, 268, 3), INK, .45), filter="url(#rough)", id="paving")
+
+
+def torch(x, y, scale=1):
+    return [glow(x, y - 8, 60 * scale, "amber", .55), use("wall-torch", x, y, scale)]
+
+
+def jar(x, y, scale, material):
+    return at(x, y, shadow(2, 0, 17), carved(both_sides(cord("M6-26q10-1 6 9", material, 1.8)), solid(symmetric("M0-30L7-30Q4-26 6-23C17-17 11-5 6 0L0 1"), material),
+              ball(0, -30, 7.4, material, 1.7), oval(0, -30, 5.4, 1, INK), line("M-11.5-16q11.5 3 23 0M-10.5-9q10.5 3 21 0", INK, .7),
+              line("M-10.5-11" + "l2.6-2.6 2.6 3" * 4, "#f6e0b0", .6)), scale=scale)
+
+
+def gloom():
+    """Darkens the corners; it lies under whatever moves."""
+    return flat(box(0, 0, 800, 480), "close-gloom")
+
+
+def beckon(x, y, radius):
+    """A ring that keeps spreading from the thing to touch."""
+    return at(x, y, keyed("30: scale 1.7 alpha 0 ease out", line(ring(0, 0, radius), "#fff6d6", radius / 12)), tw_frames=38, tw_play="loop", tw_touch="none")
+
+
+def reset_button(name, x, y):
+    return at(x, y, area(-28, -28, 56, 56), use("round"), use("icon-reset"), tw_name=name, tw_button="")
+
+
+def write_scene(script, about, view, definitions, *layers, includes=()):
+    write(script, about, [*INCLUDES, *includes], [GLOOM, definitions],
+          group(layers, id=view, tw_scene=view, stroke_linecap="round", stroke_linejoin="round"))
