@@ -1,5 +1,6 @@
 #include "app/class_table.h"
 
+#include "engine/classes.h"
 #include "pages/page_root_mc.h"
 
 namespace app {
@@ -10,6 +11,7 @@ runtime::ClassTable classTable(const platform::Settings& /*settings*/) {
   // The shell.
 
   // The level engine.
+  table.merge(engine::classes());
 
   // Level 1.
 

@@ -208,8 +208,8 @@ Point Clip::positionOf(const Clip& other) const {
 }
 
 Rect Clip::boundsUnder(const Matrix& matrix, bool withPictures) const {
-  withPictures = withPictures && symbol_->areas.empty();
-  Rect all;
+  withPictures = withPictures && !hasTouchArea();
+  Rect all = matrix.apply(touchArea.value_or(Rect{}));
   for (const Area& area : symbol_->areas) all = all.united(matrix.apply(area.bounds()));
   if (withPictures) {
     for (const Picture& picture : symbol_->pictures) all = all.united(matrix.apply(picture.bounds));

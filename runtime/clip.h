@@ -158,6 +158,9 @@ class Clip : public Owner {
   // Touch.
 
   TouchMode touchMode = TouchMode::kNormal;
+  /// A touch area given by code, in the clip's own coordinates.
+  std::optional<Rect> touchArea;
+  bool hasTouchArea() const { return touchArea || !symbol_->areas.empty(); }
 
   /// A clip has one listener for each event: wiring it again replaces the earlier one.
   void on(On event, Listener listener);

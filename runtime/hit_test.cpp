@@ -36,7 +36,7 @@ class Search {
       context.ownerTakesAll = clip.touchMode == TouchMode::kSelf;
     }
     if (clip.touchMode == TouchMode::kChildren && !context.ownerTakesAll) context.owner = nullptr;
-    if (!symbol.areas.empty()) context.picturesCount = false;
+    if (clip.hasTouchArea()) context.picturesCount = false;
     if (clip.lifted) context.inWindow = inLifted = true;
     if (symbol.window && !symbol.window->contains(point)) context.inWindow = false;
     context.locked = context.locked || clip.locked();
@@ -45,7 +45,7 @@ class Search {
       if (visit(*child, point, context, inLifted)) return true;
     }
     if (!context.owner || !context.inWindow || (liftedOnly_ && !inLifted)) return false;
-    if (!covers(symbol, point, context.picturesCount)) return false;
+    if (!covers(clip, point, context.picturesCount)) return false;
     found = context.locked ? nullptr : context.owner;
     return true;
   }
@@ -53,7 +53,9 @@ class Search {
   Clip* found = nullptr;
 
  private:
-  static bool covers(const Symbol& symbol, Point point, bool picturesCount) {
+  static bool covers(const Clip& clip, Point point, bool picturesCount) {
+    const Symbol& symbol = clip.symbol();
+    if (clip.touchArea && clip.touchArea->contains(point)) return true;
     if (std::ranges::any_of(symbol.areas, [&](auto& area) { return area.contains(point); })) {
       return true;
     }

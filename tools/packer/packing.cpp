@@ -3,7 +3,9 @@
 #include <toml++/toml.h>
 #include <zip.h>
 
+#include "engine/level_check.h"
 #include "platform/c_handle.h"
+#include "platform/language.h"
 #include "runtime/manifest.h"
 #include "tools/packer/compiler.h"
 
@@ -44,6 +46,28 @@ PackageSource::PackageSource(const Path& folder, Catalogues& catalogues) {
   if (!library_.library().exported(root_)) {
     throw SourceError(manifestPath.string() + ": no SVG file exports the root '" + root_ + "'");
   }
+  if (const auto level = manifest["level"].value<std::string>())
+    addLevel(folder / *level, catalogues);
+}
+
+void PackageSource::addLevel(const Path& tables, Catalogues& catalogues) {
+  const std::string file = std::filesystem::weakly_canonical(tables);
+  try {
+    const engine::LevelTable table = engine::readLevelTable(readFile(tables));
+    for (const auto& [item, name] : table.itemNames) {
+      const runtime::Text text{.kind = runtime::Text::Kind::kTranslated,
+                               .contents = catalogues.translate(
+                                   {"item", name.english}, file + ":" + std::to_string(name.line)),
+                               .box = {0, 0, 1, 1}};
+      library_.exportAs(
+          engine::itemNameSymbol(item),
+          library_.add({.frames = platform::kLanguageCount, .localized = true, .text = text}));
+    }
+    engine::checkLevel(table, library_.library());
+  } catch (const engine::LevelError& error) {
+    throw SourceError(file + ":" + error.what());
+  }
+  files_[engine::kLevelFile] = tables;
 }
 
 void PackageSource::write(const Path& output, const Path& cache) const {

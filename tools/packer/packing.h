@@ -21,6 +21,9 @@ class PackageSource {
   std::vector<Path> inputs() const;
 
  private:
+  /// Checks a level's tables against the art, and adds its item names.
+  void addLevel(const Path& tables, Catalogues& catalogues);
+
   Sources sources_;
   LibraryBuilder library_;
   std::string root_;

@@ -1,0 +1,118 @@
+#include "engine/inventory.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "runtime/stage.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::Point;
+
+constexpr double kSlotSide = 62;
+constexpr double kSlotPitch = 69;
+constexpr Point kFirstSlot{37, 31};
+constexpr double kWindowHeight = 410;
+constexpr int kWellsInWindow = 6;
+constexpr auto kFlightTime = 500ms;
+constexpr auto kPopInTime = 200ms;
+constexpr auto kScrollTime = 500ms;
+constexpr double kScaleOnArrival = 0.5;
+
+Point placeOf(std::ptrdiff_t index) {
+  return kFirstSlot + Point{0, kSlotPitch * static_cast<double>(index)};
+}
+
+Point travelIn(const Clip& scrollbar) {
+  return {0, scrollbar["mcTrack"].bounds().height - scrollbar["mcTrack.mcDrag"].bounds().height};
+}
+
+}  // namespace
+
+Inventory::Inventory(Level& level)
+    : level_(level),
+      mcContainer_(level.gameMc["mcContent.mcContainer"]),
+      wells_(mcContainer_["inventoryUI"]),
+      mcScrollbar_(level.gameMc.add("Scrollbar", "mcScrollbar")),
+      slider_(mcScrollbar_["mcTrack"], mcScrollbar_["mcTrack.mcDrag"], travelIn(mcScrollbar_),
+              [this](double position) { update(position); }) {
+  for (int number = 1; number <= LevelState::kSlots; ++number) {
+    Clip& slot = mcContainer_.add("tweenMc1", "i" + std::to_string(number));
+    slot.touchMode = runtime::TouchMode::kSelf;
+    slot.touchArea = platform::Rect{-kSlotSide / 2, -kSlotSide / 2, kSlotSide, kSlotSide};
+    slots_.push_back(&slot);
+    sendHome(slot);
+  }
+  level_.state.restore();
+  refresh();
+}
+
+void Inventory::clickFunction(int item, const std::vector<int>& usedUp) {
+  if (level_.state.isSet(takenFlag(item))) return;
+  for (const int spent : usedUp) level_.state.rearrange(spent);
+  level_.state.SetFrame(item);
+  level_.achieve(takenFlag(item));
+
+  flying_.insert(item);
+  slider_.setPosition(0);
+  refresh();
+  mcContainer_.stopTween();
+  mcContainer_.pose.position = {};
+
+  Clip& picture = level_.gameMc.add("tweenMc1");
+  picture.gotoAndStop(item);
+  picture.touchMode = runtime::TouchMode::kNone;
+  picture.pose.position = level_.gameMc.fromStage(picture.stage().pointer().position());
+  level_.enablefalse(mcContainer_);
+  const runtime::TweenTarget entry{.position = picture.positionOf(level_.gameMc["pobjMc"]),
+                                   .scale = kScaleOnArrival};
+  picture.tween(kFlightTime, entry, [this, &picture, item, inPlay = mcContainer_.lease()] {
+    picture.remove();
+    if (!inPlay.expired()) OncompleteFunction(item);
+  });
+}
+
+void Inventory::OncompleteFunction(int item) {
+  flying_.erase(item);
+  refresh();
+  Clip& slot = *slots_.front();
+  slot.pose.scaleX = slot.pose.scaleY = 0;
+  slot.tween(kPopInTime, {.scale = 1}, [this] { level_.enabletrue(); });
+}
+
+void Inventory::visiblefalse(int item) {
+  level_.state.rearrange(item);
+  refresh();
+}
+
+void Inventory::setExamined(int item) {
+  if (std::exchange(examined_, item) != item) refresh();
+}
+
+void Inventory::sendHome(Clip& slot) const {
+  slot.pose.position = placeOf(std::ranges::find(slots_, &slot) - slots_.begin());
+}
+
+void Inventory::refresh() {
+  const std::vector<int> items = level_.state.items();
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const bool holds = i < items.size();
+    if (holds) slots_[i]->gotoAndStop(items[i]);
+    slots_[i]->visible = holds && items[i] != examined_ && !flying_.contains(items[i]);
+  }
+  const auto needed = std::max<std::ptrdiff_t>(kWellsInWindow, std::ssize(items));
+  if (needed == std::ssize(wells_.children())) return;
+  wells_.removeChildren();
+  for (std::ptrdiff_t i = 0; i < needed; ++i) wells_.add("invUI").pose.position = placeOf(i);
+  update(slider_.position());
+}
+
+void Inventory::update(double position) {
+  const double height = placeOf(std::ssize(wells_.children()) - 1).y + kSlotSide / 2;
+  const Point target{0, -std::round(std::max(0.0, height - kWindowHeight) * position)};
+  mcContainer_.tween(kScrollTime, {.position = target, .ease = runtime::Ease::kExpoOut});
+}
+
+}  // namespace engine
