@@ -1,6 +1,8 @@
 #include "app/class_table.h"
 
 #include "engine/classes.h"
+#include "levels/brenn_1/knob_rotor_puzzle.h"
+#include "levels/brenn_1/twin_grid_flip_puzzle.h"
 #include "pages/page_root_mc.h"
 
 namespace app {
@@ -14,6 +16,8 @@ runtime::ClassTable classTable(const platform::Settings& /*settings*/) {
   table.merge(engine::classes());
 
   // Level 1.
+  table["KnobRotorPuzzle"] = runtime::makeClip<levels::brenn_1::KnobRotorPuzzle>;
+  table["TwinGridFlipPuzzle"] = runtime::makeClip<levels::brenn_1::TwinGridFlipPuzzle>;
 
   // Level 2.
 
