@@ -2,7 +2,7 @@
 from workshop_props import *
 
 # The picture that each tile of the box shows until its puzzle is solved.
-SCRAMBLED = [10, 3, 15, 6, 13, 8, 1, 12, 7, 14, 4, 9, 2, 11, 16, 5]
+SCRAMBLED = [13, 16, 14, 15, 11, 12, 6, 5, 4, 7, 9, 2, 8, 10, 3, 1]
 
 
 def lathe_frame():
