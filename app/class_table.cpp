@@ -3,6 +3,8 @@
 #include "engine/classes.h"
 #include "levels/brenn_1/knob_rotor_puzzle.h"
 #include "levels/brenn_1/twin_grid_flip_puzzle.h"
+#include "levels/brenn_2/neighbour_swap_puzzle.h"
+#include "levels/brenn_2/piece_slot_puzzle.h"
 #include "pages/page_root_mc.h"
 
 namespace app {
@@ -20,6 +22,8 @@ runtime::ClassTable classTable(const platform::Settings& /*settings*/) {
   table["TwinGridFlipPuzzle"] = runtime::makeClip<levels::brenn_1::TwinGridFlipPuzzle>;
 
   // Level 2.
+  table["NeighbourSwapPuzzle"] = runtime::makeClip<levels::brenn_2::NeighbourSwapPuzzle>;
+  table["PieceSlotPuzzle"] = runtime::makeClip<levels::brenn_2::PieceSlotPuzzle>;
 
   // Level 3.
 

@@ -38,9 +38,9 @@ def pieces():
 def board():
     slots = [at(CENTRE[0] + x * SCALE, CENTRE[1] + y * SCALE, area(-48, -48, 96, 96), use(f"shard{k}", 0, 0, SCALE, tw_on="1"), tw_name=f"q{k}", tw_frames=2) for k, ((x, y), _) in enumerate(shards(), 1)]
     niche = [solid(arch(0, 30, 21, 48), "alcove"), cord(arch(0, 30, 21, 48), "gold", 1.2), slab(0, 27, 19, 3, depth=3)]
-    return group(group(slots, list(zip(*pieces())), tw_on="1"),
+    return group(group(slots, list(zip(*pieces())), reset_button("reset_btn", 572, 424), tw_on="1"),
                  at(*CENTRE, use("horned-relief", tw_on="2-5"), keyed("3: alpha .4; 5: alpha 1", niche, on="3-5"), keyed("2: alpha .6; 3: alpha 1; 4: alpha .4", group(glow(0, 0, 52, "amber"), tw_detail=".25"), on="2-4"),
-                    reward(18, 0, 8, .62, reach=18, tw_on="5"), scale=SCALE), reset_button("reset_btn", 572, 424), tw_name="puzz63", tw_frames=5)
+                    reward(18, 0, 8, .62, reach=18, tw_on="5"), scale=SCALE), tw_name="puzz63", tw_frames=5)
 
 
 random.seed(55)
