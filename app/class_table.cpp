@@ -5,6 +5,8 @@
 #include "levels/brenn_1/twin_grid_flip_puzzle.h"
 #include "levels/brenn_2/neighbour_swap_puzzle.h"
 #include "levels/brenn_2/piece_slot_puzzle.h"
+#include "levels/brenn_3/pattern_swap_puzzle.h"
+#include "levels/brenn_3/sequence_swap_puzzle.h"
 #include "pages/page_root_mc.h"
 
 namespace app {
@@ -26,6 +28,8 @@ runtime::ClassTable classTable(const platform::Settings& /*settings*/) {
   table["PieceSlotPuzzle"] = runtime::makeClip<levels::brenn_2::PieceSlotPuzzle>;
 
   // Level 3.
+  table["PatternSwapPuzzle"] = runtime::makeClip<levels::brenn_3::PatternSwapPuzzle>;
+  table["SequenceSwapPuzzle"] = runtime::makeClip<levels::brenn_3::SequenceSwapPuzzle>;
 
   // Pages and the puzzle collection.
   table["PageRootMc"] = runtime::makeClip<pages::PageRootMc>;

@@ -1,0 +1,84 @@
+#include "levels/brenn_3/pattern_swap_puzzle.h"
+
+#include <string>
+#include <utility>
+
+namespace levels::brenn_3 {
+namespace {
+
+using namespace std::chrono_literals;
+using runtime::On;
+
+constexpr runtime::Duration kSlide = 700ms;
+constexpr runtime::Duration kWinDelay = 200ms;
+/// On the chosen tiles, and on those that are in their places.
+constexpr runtime::Glow kGlow = {.colour = 0xFFFFFF, .blur = 10, .inner = true};
+
+}  // namespace
+
+void PatternSwapPuzzle::onAdded() {
+  for (int cell = 0; cell < OwlPattern::kCells; ++cell) {
+    engine::Clip& tile = board()["n" + std::to_string(cell + 1)];
+    tile.on(On::kClick, [this, cell] { select(cell); });
+    tiles_.push_back({&tile, tile.pose.position});
+  }
+  (*this)["resetbtn"].on(On::kClick, [this] { reset(); });
+  board().setFrameScript([this](int frame) {
+    if (frame == board().totalFrames()) level().show("zoom5");
+  });
+  reset();
+  moves().show();
+}
+
+void PatternSwapPuzzle::reset() {
+  pattern_ = {};
+  selected_.reset();
+  showTiles();
+}
+
+void PatternSwapPuzzle::select(int cell) {
+  if (selected_ == cell) return;
+  engine::Clip& tile = *tiles_[cell].clip;
+  tile.glow = kGlow;
+  // It is to slide over the others.
+  tile.bringToFront();
+  if (!selected_) {
+    selected_ = cell;
+    return;
+  }
+  const int first = *std::exchange(selected_, std::nullopt);
+  lockInput(*this);
+  tiles_[first].clip->tween(kSlide, {.position = tiles_[cell].home});
+  tile.tween(kSlide, {.position = tiles_[first].home});
+  next_ = after(kSlide, [this, first, cell] { land(first, cell); });
+}
+
+void PatternSwapPuzzle::land(int a, int b) {
+  pattern_.swap(a, b);
+  showTiles();
+  if (pattern_.solved()) {
+    recordSolved();
+    next_ = after(kWinDelay, [this] { playSolvedRun(); });
+  } else {
+    unlockInput();
+  }
+  moves().CheckMOVE();
+}
+
+void PatternSwapPuzzle::playSolvedRun() {
+  next_.cancel();
+  lockInput(*this);
+  board().gotoAndPlay(2);
+}
+
+void PatternSwapPuzzle::showTiles() {
+  for (int cell = 0; cell < OwlPattern::kCells; ++cell) {
+    engine::Clip& tile = *tiles_[cell].clip;
+    tile.stopTween();
+    tile.pose.position = tiles_[cell].home;
+    tile.gotoAndStop(pattern_.picture(cell));
+    tile.glow = pattern_.inPlace(cell) ? std::optional(kGlow) : std::nullopt;
+  }
+}
+
+}  // namespace levels::brenn_3
