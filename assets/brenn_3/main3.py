@@ -127,7 +127,7 @@ def props():
 def live():
     return group("live", loose("loose-snake", 14, 47, 159, .46), loose("loose-shell", 17, 128, 334, .48), loose("loose-crank", 24, 504, 308, .46),
                  place("pail-front", 506, 310, extra=' tw:touch="none"'),
-                 place("cupboard", 128, 214), place("pod-box", 394, 392, 1.15), place("balloon", 512, 247))
+                 place("cupboard", 128, 214), place("pod-box", 394, 392, 1.15), place("mould", 564, 250), place("balloon", 512, 247))
 
 
 def light():
