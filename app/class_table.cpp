@@ -1,5 +1,7 @@
 #include "app/class_table.h"
 
+#include "economy/achievements_screen.h"
+#include "economy/gift_box_clip.h"
 #include "engine/classes.h"
 #include "levels/brenn_1/knob_rotor_puzzle.h"
 #include "levels/brenn_1/twin_grid_flip_puzzle.h"
@@ -30,6 +32,10 @@ runtime::ClassTable classTable(const platform::Settings& /*settings*/) {
   // Level 3.
   table["PatternSwapPuzzle"] = runtime::makeClip<levels::brenn_3::PatternSwapPuzzle>;
   table["SequenceSwapPuzzle"] = runtime::makeClip<levels::brenn_3::SequenceSwapPuzzle>;
+
+  // Coins and rewards.
+  table["AchievementsScreen"] = runtime::makeClip<economy::AchievementsScreen>;
+  table["GiftBoxClip"] = runtime::makeClip<economy::GiftBoxClip>;
 
   // Pages and the puzzle collection.
   table["PageRootMc"] = runtime::makeClip<pages::PageRootMc>;

@@ -33,6 +33,7 @@ void Game::handle(const platform::InputEvent& event) {
   if (std::holds_alternative<platform::RedrawNeeded>(event)) renderer_.invalidate();
   // The pause popup is drawn once, and a window that is uncovered must not stay blank.
   drawInBackground_ = drawInBackground_ || !std::holds_alternative<platform::FingerMove>(event);
+  if (std::holds_alternative<platform::BackKey>(event) && standIns_.takeBackKey()) return;
   stage_.handle(event);
 }
 

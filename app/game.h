@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "app/stand_ins/stand_ins.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "runtime/renderer.h"
@@ -33,6 +34,7 @@ class Game {
   platform::Platform& platform_;
   const platform::Settings settings_;
   runtime::Stage stage_;
+  stand_ins::StandIns standIns_{stage_};
   runtime::Renderer renderer_;
   bool active_ = true;
   bool drawInBackground_ = false;

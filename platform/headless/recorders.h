@@ -1,15 +1,13 @@
 // Services that note in the outbox what they are asked to do.
 #pragma once
 
-#include <deque>
-
 #include "platform/analytics.h"
 #include "platform/app.h"
 #include "platform/audio.h"
 #include "platform/game_services.h"
 #include "platform/headless/outbox.h"
 #include "platform/links.h"
-#include "platform/task_queue.h"
+#include "platform/reporter.h"
 
 namespace platform::headless {
 
@@ -80,7 +78,7 @@ class RecordingAnalytics : public Analytics {
 /// The player starts signed in.
 class RecordingGameServices : public GameServices {
  public:
-  RecordingGameServices(Outbox& outbox, TaskQueue& tasks) : outbox_(outbox), tasks_(tasks) {}
+  RecordingGameServices(Outbox& outbox, TaskQueue& tasks) : outbox_(outbox), reports_(tasks) {}
 
   Subscription create(std::function<void(GameServicesReport)> listener) override;
   void signIn() override;
@@ -96,12 +94,8 @@ class RecordingGameServices : public GameServices {
   int leaderboardsShown() const { return leaderboardsShown_; }
 
  private:
-  void report(GameServicesReport report);
-
   Outbox& outbox_;
-  TaskQueue& tasks_;
-  Listeners<GameServicesReport> listeners_;
-  std::deque<Subscription> pendingReports_;
+  Reporter<GameServicesReport> reports_;
   bool signInAllowed_ = true;
   bool signedIn_ = true;
   int leaderboardsShown_ = 0;
