@@ -1,6 +1,8 @@
 #include "runtime/draw_list.h"
 
 #include <algorithm>
+#include <ranges>
+#include <utility>
 
 #include "runtime/stage.h"
 #include "runtime/typesetter.h"
@@ -103,7 +105,6 @@ class Flattener {
     item.toStage = matrix;
     item.alpha = std::min(alpha, 1.0);
     item.clip = window;
-    if (item.coversStage()) items.clear();
     items.push_back(std::move(item));
   }
 
@@ -112,13 +113,55 @@ class Flattener {
   std::vector<const Clip*> lifted_;
 };
 
-}  // namespace
+/// The part of the stage that no opaque picture has covered yet.
+class Uncovered {
+ public:
+  bool empty() const { return parts_.empty(); }
+  bool overlaps(const Rect& rect) const {
+    return std::ranges::any_of(parts_, [&](const Rect& part) { return part.overlaps(rect); });
+  }
 
-bool DrawItem::coversStage() const {
-  return picture && picture->opaque && alpha == 1 && toStage.b == 0 && toStage.c == 0 &&
-         toStage.apply(bounds).intersected(clip) == platform::kStage;
+  void cover(const Rect& rect) {
+    for (const Rect& part : std::exchange(parts_, {})) {
+      const Rect hole = part.intersected(rect);
+      if (hole.empty()) {
+        parts_.push_back(part);
+        continue;
+      }
+      for (const Rect& rest :
+           {Rect{part.x, part.y, part.width, hole.y - part.y},
+            Rect{part.x, hole.bottom(), part.width, part.bottom() - hole.bottom()},
+            Rect{part.x, hole.y, hole.x - part.x, hole.height},
+            Rect{hole.right(), hole.y, part.right() - hole.right(), hole.height}}) {
+        if (!rest.empty()) parts_.push_back(rest);
+      }
+    }
+  }
+
+ private:
+  std::vector<Rect> parts_{platform::kStage};
+};
+
+bool hidesWhatIsBehind(const DrawItem& item) {
+  return item.picture && item.picture->opaque && item.alpha == 1 && item.toStage.b == 0 &&
+         item.toStage.c == 0;
 }
 
-std::vector<DrawItem> drawListOf(Stage& stage) { return Flattener(stage).flatten(stage.root()); }
+}  // namespace
+
+DrawList drawListOf(Stage& stage) {
+  std::vector<DrawItem> all = Flattener(stage).flatten(stage.root());
+  DrawList list;
+  Uncovered uncovered;
+  for (DrawItem& item : std::views::reverse(all)) {
+    const Rect area = item.toStage.apply(item.bounds).intersected(item.clip);
+    if (!uncovered.overlaps(area)) continue;
+    if (hidesWhatIsBehind(item)) uncovered.cover(area);
+    list.items.push_back(std::move(item));
+  }
+  std::ranges::reverse(list.items);
+  list.coversStage = uncovered.empty();
+  return list;
+}
 
 }  // namespace runtime

@@ -27,10 +27,14 @@ struct DrawItem {
     return key == other.key && bounds == other.bounds && toStage == other.toStage &&
            alpha == other.alpha && clip == other.clip;
   }
-  bool coversStage() const;
 };
 
-/// From back to front, without what lies off the stage or behind a picture that covers it.
-std::vector<DrawItem> drawListOf(Stage& stage);
+struct DrawList {
+  /// From back to front, without what lies off the stage or behind opaque pictures.
+  std::vector<DrawItem> items;
+  bool coversStage = false;
+};
+
+DrawList drawListOf(Stage& stage);
 
 }  // namespace runtime

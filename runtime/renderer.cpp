@@ -1,5 +1,8 @@
 #include "runtime/renderer.h"
 
+#include <future>
+#include <map>
+
 #include "runtime/raster.h"
 
 namespace runtime {
@@ -7,6 +10,13 @@ namespace {
 
 /// A room and the close view of it that the player goes to and fro between, with their clips.
 constexpr std::size_t kTextureBudgetBytes = 20 << 20;
+/// In square units. Anything smaller is decoded sooner than a thread starts.
+constexpr double kLargePicture = 120 * 120;
+constexpr std::size_t kMaxDecoders = 6;
+
+platform::Bytes fileOf(const DrawItem& item) {
+  return item.source->package().read(item.picture->file).value_or("");
+}
 
 /// From an image's pixels to the stage.
 Matrix placed(const DrawItem& item, int width, int height) {
@@ -23,14 +33,31 @@ Renderer::Renderer(platform::Canvas& canvas)
     : canvas_(canvas), textures_(canvas, kTextureBudgetBytes) {}
 
 bool Renderer::render(Stage& stage) {
-  std::vector<DrawItem> items = drawListOf(stage);
+  auto [items, coversStage] = drawListOf(stage);
   if (items == drawn_) return false;
 
   textures_.beginFrame();
-  for (const DrawItem& item : items) textures_.keep(item.key);
-  canvas_.beginFrame(items.empty() || !items.front().coversStage());
+  // The large pictures of a new view are decoded side by side, while the rest is made here.
+  std::map<std::size_t, std::future<Image>> decoding;
   for (const DrawItem& item : items) {
-    const auto& entry = textures_.get(item.key, [&] { return rasterise(item); });
+    const bool large = item.picture && item.bounds.width * item.bounds.height > kLargePicture;
+    if (textures_.keep(item.key) || !large || decoding.contains(item.key)) continue;
+    if (decoding.size() < kMaxDecoders) {
+      decoding[item.key] = std::async(std::launch::async, decodeWebp, fileOf(item));
+    }
+  }
+  const auto textureOf = [&](const DrawItem& item) -> const TextureCache::Entry& {
+    return textures_.get(item.key, [&] {
+      return decoding.contains(item.key) ? decoding[item.key].get() : rasterise(item);
+    });
+  };
+  for (const DrawItem& item : items) {
+    if (!decoding.contains(item.key)) textureOf(item);
+  }
+
+  canvas_.beginFrame(!coversStage);
+  for (const DrawItem& item : items) {
+    const auto& entry = textureOf(item);
     canvas_.draw(*entry.texture, placed(item, entry.width, entry.height), item.alpha, item.clip);
   }
   canvas_.endFrame();
@@ -39,7 +66,7 @@ bool Renderer::render(Stage& stage) {
 }
 
 Image Renderer::rasterise(const DrawItem& item) {
-  if (item.picture) return decodeWebp(item.source->package().read(item.picture->file).value_or(""));
+  if (item.picture) return decodeWebp(fileOf(item));
   if (item.kind != DrawItem::Kind::kGlow) {
     return typesetter_.render(*item.source, item.kind == DrawItem::Kind::kTextWithCaret);
   }

@@ -9,10 +9,10 @@ std::size_t bytesFor(int width, int height) { return sizeof(std::uint32_t) * wid
 
 }  // namespace
 
-void TextureCache::keep(std::size_t key) {
-  if (const auto found = entries_.find(key); found != entries_.end()) {
-    found->second.lastFrame = frame_;
-  }
+bool TextureCache::keep(std::size_t key) {
+  const auto found = entries_.find(key);
+  if (found != entries_.end()) found->second.lastFrame = frame_;
+  return found != entries_.end();
 }
 
 const TextureCache::Entry& TextureCache::get(std::size_t key,

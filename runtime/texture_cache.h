@@ -24,7 +24,8 @@ class TextureCache {
 
   /// Starts a frame. What keep() or get() names in it is not dropped, even beyond the budget.
   void beginFrame() { ++frame_; }
-  void keep(std::size_t key);
+  /// Tells whether there is such a texture.
+  bool keep(std::size_t key);
   const Entry& get(std::size_t key, const std::function<platform::Image()>& make);
   std::size_t bytes() const { return bytes_; }
 

@@ -64,6 +64,8 @@ void CairoCanvas::draw(const Texture& texture, const Matrix& toStage, double alp
   // As a graphics card samples: bilinear, with the edge pixels repeated up to the outline.
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
   cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+  // A pixel is inside the outline or not, so that pictures which abut leave no seam.
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
   cairo_rectangle(cr, 0, 0, image.width, image.height);
   cairo_clip(cr);
   cairo_paint_with_alpha(cr, std::min(alpha, 1.0));

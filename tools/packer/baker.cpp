@@ -19,11 +19,14 @@ using platform::Image;
 using runtime::Picture;
 
 /// Raise it whenever the same job would give other pictures.
-constexpr int kBakerVersion = 1;
+constexpr int kBakerVersion = 2;
 constexpr int kTilePixels = 1600;
 /// Drawn beyond a picture's edges and thrown away, so that a blur does not fade out there.
 constexpr int kOverscanPixels = 40;
-constexpr float kQuality = 84;
+constexpr float kQuality = 80;
+constexpr int kAlphaQuality = 78;
+/// A picture with a side this long is a panel or a backdrop, which is not turned.
+constexpr int kPanelPixels = 800;
 constexpr std::uint32_t kSolidAlpha = 100;
 constexpr std::uint32_t kOpaqueBlack = 0xFF000000;
 constexpr std::uint32_t kOpaqueWhite = 0xFFFFFFFF;
@@ -76,6 +79,8 @@ std::optional<Box> inkedPart(Layer& layer, const Box& within) {
     }
   }
   if (right <= left) return std::nullopt;
+  if (std::max(right - left, bottom - top) >= kPanelPixels)
+    return Box{left, top, right - left, bottom - top};
   // A clear rim keeps the edges smooth when the picture is turned.
   const Rect rimmed =
       Box{left, top, right - left, bottom - top}.grown(1).inUnits(1).intersected(within.inUnits(1));
@@ -151,6 +156,7 @@ std::string encodeWebp(Image image) {
   }
   const platform::CHandle<WebPPicture, WebPPictureFree> cleanUp(&picture);
   config.use_sharp_yuv = 1;
+  config.alpha_quality = kAlphaQuality;
   std::string encoded;
   picture.use_argb = 1;
   picture.width = picture.argb_stride = image.width;

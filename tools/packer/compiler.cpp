@@ -17,8 +17,8 @@ using runtime::Playback;
 using runtime::Symbol;
 using runtime::TouchMode;
 
-/// The middle of what a level's bar and inventory leave free.
-constexpr Point kCameraCentre{358, 263};
+/// What a level's bar and inventory leave free, which is all that a camera needs to show.
+constexpr Rect kPlayArea{0, 46, 716, 434};
 constexpr int kPreviewFrames = 2000;
 constexpr int kMaxDepth = 100;
 
@@ -352,7 +352,7 @@ void Compiler::visitScene(Node scene, const Context& outer, Content& content) {
     context.present = std::make_shared<Frames>(Frames{frame});
     context.throughCamera = camera != Matrix{};
     context.matrix = camera * outer.matrix;
-    context.crop = kStage;
+    context.crop = context.throughCamera ? kPlayArea.grown(1).intersected(kStage) : kStage;
     addLitClip(scene, context, {}, {.frames = {{frame, frame}}}, content);
   };
 
@@ -374,7 +374,7 @@ void Compiler::visitScene(Node scene, const Context& outer, Content& content) {
   for (const Node camera : descendants(scene)) {
     if (!is(camera, "tw:camera")) continue;
     try {
-      showOn(camera.attribute("on").value(), lens(camera, kCameraCentre, kStage));
+      showOn(camera.attribute("on").value(), lens(camera, kPlayArea.centre(), kStage));
     } catch (const std::invalid_argument& error) {
       sources_.fail(camera, error.what());
     }
