@@ -10,13 +10,15 @@
 #include "levels/brenn_3/pattern_swap_puzzle.h"
 #include "levels/brenn_3/sequence_swap_puzzle.h"
 #include "pages/page_root_mc.h"
+#include "shell/shell_mc.h"
 
 namespace app {
 
-runtime::ClassTable classTable(const platform::Settings& /*settings*/) {
+runtime::ClassTable classTable(const platform::Settings& settings) {
   runtime::ClassTable table;
 
   // The shell.
+  table["ShellMc"] = [&settings] { return std::make_unique<shell::ShellMc>(settings); };
 
   // The level engine.
   table.merge(engine::classes());

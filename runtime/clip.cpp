@@ -66,8 +66,12 @@ Clip& Clip::add(std::unique_ptr<Clip> child) {
   return added;
 }
 
+std::unique_ptr<Clip> Clip::make(std::string_view symbolName) const {
+  return stage_->make(package_, symbolName);
+}
+
 Clip& Clip::add(std::string_view symbolName, std::string name) {
-  auto child = stage_->make(package_, symbolName);
+  auto child = make(symbolName);
   child->name_ = std::move(name);
   return add(std::move(child));
 }

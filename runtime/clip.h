@@ -100,6 +100,8 @@ class Clip : public Owner {
   Clip& add(std::unique_ptr<Clip> child);
   /// The same with a new instance of a symbol that this clip's package exports.
   Clip& add(std::string_view symbolName, std::string name = {});
+  /// Such an instance, for a clip of another package to add.
+  std::unique_ptr<Clip> make(std::string_view symbolName) const;
   void remove();
   void removeChildren();
   void bringToFront();

@@ -1,0 +1,53 @@
+#include "shell/backup.h"
+
+#include <utility>
+
+namespace shell {
+namespace {
+
+using runtime::On;
+using save::CopyResult;
+
+/// A copy takes no time to speak of; the progress clip stays long enough to be read.
+constexpr runtime::Duration kProgressTime{400};
+
+}  // namespace
+
+Backup::Backup(const Context& context, StorageAccess& storage)
+    : context_(context), storage_(storage) {
+  context.shell["nofile.btnClose"].on(On::kClick, [this] { context_.hide("nofile"); });
+  context.shell["RS_POP.RS_CLOSE"].on(On::kClick, [this] { context_.platform.app.quit(); });
+}
+
+void Backup::AutoBackup() {
+  if (mayCopy()) context_.file.backUp();
+}
+
+void Backup::BackUpMainStorage(runtime::Action onCopied) {
+  if (mayCopy()) showProgress(context_.file.backUp(), std::move(onCopied));
+}
+
+void Backup::RestoreBackUpMainStorage() {
+  if (!mayCopy()) return;
+  const CopyResult result = context_.file.restore();
+  if (result == CopyResult::kNothingToCopy) return context_.showPopup("nofile");
+  showProgress(result, [this] {
+    context_.navigator.go(screens::kTitle);
+    context_.showPopup("RS_POP");
+  });
+}
+
+bool Backup::mayCopy() {
+  if (!storage_.permitted()) storage_.request();
+  return storage_.permitted();
+}
+
+void Backup::showProgress(CopyResult result, runtime::Action onCopied) {
+  context_.showPopup("pros");
+  context_.shell.after(kProgressTime, [this, result, onCopied = std::move(onCopied)] {
+    context_.hide("pros");
+    if (result == CopyResult::kCopied) onCopied();
+  });
+}
+
+}  // namespace shell

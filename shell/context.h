@@ -1,0 +1,34 @@
+// What nearly every part of the shell works with.
+#pragma once
+
+#include <string_view>
+
+#include "platform/platform.h"
+#include "platform/settings.h"
+#include "runtime/clip.h"
+#include "save/save_file.h"
+#include "shell/navigator.h"
+#include "shell/sound.h"
+
+namespace shell {
+
+/// It and all that it refers to last for the whole run.
+struct Context {
+  runtime::Clip& shell;
+  platform::Platform& platform;
+  const platform::Settings& settings;
+  save::SaveObject& save;
+  save::SaveFile& file;
+  Navigator& navigator;
+  Sound& sound;
+  /// Brings the clips that live across the screens into the current language.
+  runtime::Action langChange;
+
+  /// Wires a button that makes the click sound before it acts.
+  void onButton(std::string_view path, runtime::On event, runtime::Action action) const;
+  /// Shows one of the popups that live across the screens, in the current language.
+  void showPopup(std::string_view name) const;
+  void hide(std::string_view path) const { shell[path].visible = false; }
+};
+
+}  // namespace shell

@@ -1,0 +1,102 @@
+#include "shell/shell_mc.h"
+
+#include <utility>
+
+#include "runtime/stage.h"
+#include "shell/backup_screen.h"
+#include "shell/exit_panel.h"
+#include "shell/hub_screen.h"
+#include "shell/language_screen.h"
+#include "shell/level_map_screen.h"
+#include "shell/lifecycle.h"
+#include "shell/loading_screen.h"
+#include "shell/profile_screen.h"
+#include "shell/settings_screen.h"
+#include "shell/start_up.h"
+#include "shell/title_screen.h"
+#include "shell/tutorial_screen.h"
+
+namespace shell {
+
+/// What lasts for the whole run. Each part knows only those before it.
+struct ShellMc::Parts {
+  Parts(runtime::Clip& clip, const platform::Settings& settings)
+      : shell(clip), platform(clip.stage().platform()), settings(settings) {}
+
+  void startServices(Step step);
+  void langChange();
+  std::unique_ptr<Screen> makeScreen(std::string_view label);
+
+  runtime::Clip& shell;
+  platform::Platform& platform;
+  const platform::Settings& settings;
+
+  save::SaveObject save;
+  save::SaveFile file{platform.files, save};
+  Navigator navigator{shell};
+  Sound sound{shell, save, file};
+  Context context{shell, platform,  settings, save,
+                  file,  navigator, sound,    [this] { langChange(); }};
+
+  PlayerName name{save};
+  StorageAccess storage{platform.storagePermission};
+  Backup backup{context, storage};
+  LeaveAppQuestion question{context};
+  MoreGamesOffer moreGames{context, question};
+  Completion completion{context, backup};
+  LevelHost host{context, completion};
+  Lifecycle lifecycle{context, host};
+  ExitPanel exitPanel{context, host, backup, question};
+  StartUp startUp{context, storage, [this](Step step) { startServices(step); }};
+};
+
+void ShellMc::Parts::startServices(Step step) {
+  if (step == Step::kPreloader) {
+    lifecycle.listen();
+    exitPanel.listen();
+    completion.Calc_total_levels();
+  }
+}
+
+void ShellMc::Parts::langChange() {
+  shell["achievemsg"].showLanguage(save.languge.get());
+  exitPanel.hide();
+}
+
+std::unique_ptr<Screen> ShellMc::Parts::makeScreen(std::string_view label) {
+  using namespace screens;
+  if (label == kHub) return std::make_unique<HubScreen>(context, question, moreGames);
+  if (label == kMap) return std::make_unique<LevelMapScreen>(context, host, moreGames);
+  if (label == kLevel) return std::make_unique<LoadingScreen>(context, host);
+  if (label == kLanguage) return std::make_unique<LanguageScreen>(context);
+  if (label == kTutorial) return std::make_unique<TutorialScreen>(context);
+  if (label == kTitle) return std::make_unique<TitleScreen>(context, name, moreGames);
+  if (label == kProfile) return std::make_unique<ProfileScreen>(context, name);
+  if (label == kSettings) return std::make_unique<SettingsScreen>(context);
+  if (label == kBackup) return std::make_unique<BackupScreen>(context, backup);
+  return nullptr;
+}
+
+ShellMc::ShellMc(const platform::Settings& settings) : settings_(settings) {}
+
+ShellMc::~ShellMc() = default;
+
+void ShellMc::onAdded() {
+  parts_ = std::make_unique<Parts>(*this, settings_);
+  stage().setLanguageSource([this] { return parts_->save.languge.get(); });
+}
+
+void ShellMc::onFrame(int frame) {
+  if (StartUp::covers(frame)) return parts_->startUp.enter(static_cast<Step>(frame));
+  leaveScreen();
+  screen_ = parts_->makeScreen(label());
+}
+
+void ShellMc::leaveScreen() {
+  if (!screen_) return;
+  screen_->onLeave();
+  leftScreens_.push_back(std::move(screen_));
+  after(runtime::Duration::zero(), [this] { leftScreens_.clear(); });
+}
+
+}  // namespace shell

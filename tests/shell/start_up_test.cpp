@@ -1,0 +1,95 @@
+// From the launch to the first screen, and what a restart or a reinstall keeps.
+#include <gmock/gmock.h>
+
+#include "tests/player/player.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using tests::Player;
+
+runtime::Duration timeFromLogoToFirstScreen(Player& player) {
+  while (player->screen().empty()) player->wait(1ms);
+  const auto logoEnd = player->device().clock.sinceStart();
+  while (player->screen() != "lang" && player->screen() != "gameselection") player->wait(1ms);
+  return player->device().clock.sinceStart() - logoEnd;
+}
+
+void chooseNameLanguageAndSilence(Player& player) {
+  player.finishStartUp();
+  player->tap("l4");
+  player.toHub();
+  player->tap("a1");
+  player->type("Zoë");
+  player->tap("ok_btn");
+  player->tap("setting_mc");
+  player->tap("btnMute");
+}
+
+void expectNameLanguageAndSilence(Player& player) {
+  player.finishStartUp();
+  ASSERT_EQ(player->screen(), "gameselection");
+  player.toTitle();
+  EXPECT_EQ(player->thing("name_txt").text(), "Zoë");
+  EXPECT_EQ(player->thing("LevelCountClip.txt1").clip->label(), "french");
+  EXPECT_THAT(player.take<platform::headless::SoundPlayed>(), testing::IsEmpty());
+}
+
+TEST(StartUp, AsksForTheLanguageUntilThePageHasBeenPassed) {
+  Player player;
+  EXPECT_EQ(timeFromLogoToFirstScreen(player), 5700ms);
+  EXPECT_EQ(tests::readFile(player.savePath()), "");
+  player->tap("l19");
+
+  player.restart();
+  EXPECT_EQ(timeFromLogoToFirstScreen(player), 6300ms);
+  EXPECT_EQ(player->thing("l19").clip->frame(), 2);
+  EXPECT_EQ(player->thing("l1").clip->frame(), 1);
+  player->tap("mcClose");
+  EXPECT_EQ(player->screen(), "gameselection");
+  EXPECT_EQ(player.saved().get("languge"), "chineseT");
+  EXPECT_EQ(player.saved().get("str3"), "19");
+
+  player.restart();
+  player.finishStartUp();
+  EXPECT_EQ(player->screen(), "gameselection");
+}
+
+TEST(StartUp, ChoicesSurviveAKillAReinstallAndADamagedSave) {
+  Player player;
+  chooseNameLanguageAndSilence(player);
+  player.restart();
+  expectNameLanguageAndSilence(player);
+
+  player->tap("setting_mc");
+  player->tap("SaveMe");
+  player->tap("BKS");
+  player.reinstall();
+  expectNameLanguageAndSilence(player);
+
+  player.kill();
+  tests::writeFile(player.savePath(), "not a save");
+  expectNameLanguageAndSilence(player);
+}
+
+TEST(StartUp, IgnoresTheBackKeyAndDeactivationUntilItsLastStep) {
+  Player player;
+  player->wait(4s);
+  player->back();
+  player->deactivate();
+  player.finishStartUp();
+  EXPECT_FALSE(player->shows("exit_panel"));
+  EXPECT_FALSE(player->shows("popupMc"));
+}
+
+TEST(StartUp, TheContinueButtonCutsTheLastStepShortForGood) {
+  Player player;
+  player.waitUntil([&] { return player->screen() == "preloader"; });
+  player->tap("Titlecontinue34");
+  player->tap("Titlecontinue");
+  player.toTitle();
+  player->wait(1s);
+  EXPECT_EQ(player->screen(), "title1");
+}
+
+}  // namespace
