@@ -44,7 +44,6 @@ void Achievements::achievementsFun(int level, int timeValue) {
   if (level == 25) reach(kLevel25, save.achieveFin25);
   if (countSeries(10, save.skipPuzz, save.skipPuzz1)) reach(kLevels6To10, save.achieveFin28);
   if (countSeries(8, save.hintPuzz, save.hintPuzz1)) reach(kLevels6To8, save.achieveFin29);
-  context_.file.storeData1();
   if (newest) announce(*newest);
 }
 

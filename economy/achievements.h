@@ -20,6 +20,7 @@ class Achievements {
   explicit Achievements(const Context& context);
 
   /// Tests the rules for a level that has just been completed, after `timeValue` seconds of play.
+  /// The caller stores what they reach, together with the completion.
   void achievementsFun(int level, int timeValue);
 
  private:

@@ -17,7 +17,9 @@ void Completion::shared_object(int level, int timeValue, runtime::Clip* mccs) {
   }
   save.gCount1 = save.completed.countUpTo(save::kLevelsOnMap);
   Calc_total_levels();
+  context_.economy.analytics.Stats_Leve_Completed(level);
   context_.file.storeData1();
+  context_.economy.gameServices.submitScore();
   context_.shell.after(kBackupDelay, [this] { backup_.AutoBackup(); });
 }
 
@@ -25,7 +27,8 @@ void Completion::Calc_total_levels() {
   context_.save.levels_completed_totally = context_.save.completed.countUpTo(save::kLevelsOnMap);
 }
 
-void Completion::More_object(int level, int /*timeValue*/, runtime::Clip* mccs) {
+void Completion::More_object(int level, int timeValue, runtime::Clip* mccs) {
+  context_.economy.achievements.achievementsFun(level, timeValue);
   if (!mccs) return;
   context_.save.isWaitingTimeArr.appendIfMissing(level + 1);
   // The shell's package makes the badge, and the level's panel then takes it over.

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "economy/economy.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "runtime/clip.h"
@@ -21,6 +22,7 @@ struct Context {
   save::SaveFile& file;
   Navigator& navigator;
   Sound& sound;
+  economy::Economy& economy;
   /// Brings the clips that live across the screens into the current language.
   runtime::Action langChange;
 

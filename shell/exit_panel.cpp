@@ -54,6 +54,7 @@ void ExitPanel::backUpNow() {
 
 void ExitPanel::onclickeeFF() {
   const auto& game = context_.settings.exitGames.at(panel_["picture1"].frame() - 1);
+  context_.economy.analytics.Stats_MoreGameClicked(host_.ssst(), "exit-" + game.tag);
   question_.askFun(game.page);
 }
 

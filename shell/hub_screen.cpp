@@ -4,14 +4,16 @@ namespace shell {
 
 using runtime::On;
 
-HubScreen::HubScreen(const Context& context, LeaveAppQuestion& question, MoreGamesOffer& moreGames)
-    : context_(context), question_(question), moreGames_(moreGames) {
+HubScreen::HubScreen(const Context& context, MoreGamesOffer& moreGames)
+    : context_(context), moreGames_(moreGames) {
   context.navigator.currLabel = screens::kHub;
   context.navigator.tutPage = screens::kHub;
   context.onButton("a1", On::kRelease, [this] { onFFun(); });
   context.onButton("playbtn", On::kRelease, [this] { playbtnE4(); });
-  context.shell["newReleaseButton"].on(On::kClick, [this] { ReleasedGame(); });
-  context.shell["OutMc"].visible = true;
+  context.shell["newReleaseButton"].on(On::kClick,
+                                       [this] { context_.economy.promotion.ReleasedGame(); });
+  context.onButton("achieveMent1", On::kRelease, [this] { onclickachieveFun111(); });
+  context.economy.hubEntered();
 }
 
 void HubScreen::onFFun() {
@@ -23,6 +25,9 @@ void HubScreen::playbtnE4() {
   context_.navigator.go(screens::kTutorial);
 }
 
-void HubScreen::ReleasedGame() { question_.askFun1(context_.settings.store.newReleasePage); }
+void HubScreen::onclickachieveFun111() {
+  moreGames_.cancel();
+  context_.economy.links.rateusFun();
+}
 
 }  // namespace shell

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "shell/context.h"
-#include "shell/leave_app_question.h"
 #include "shell/more_games_offer.h"
 #include "shell/screen.h"
 
@@ -10,7 +9,7 @@ namespace shell {
 
 class HubScreen : public Screen {
  public:
-  HubScreen(const Context& context, LeaveAppQuestion& question, MoreGamesOffer& moreGames);
+  HubScreen(const Context& context, MoreGamesOffer& moreGames);
 
   void onLeave() override { context_.hide("OutMc"); }
 
@@ -19,10 +18,10 @@ class HubScreen : public Screen {
   void onFFun();
   /// The tutorial button.
   void playbtnE4();
-  void ReleasedGame();
+  /// The rate button.
+  void onclickachieveFun111();
 
   const Context& context_;
-  LeaveAppQuestion& question_;
   MoreGamesOffer& moreGames_;
 };
 

@@ -58,6 +58,7 @@ void LevelHost::MainMenu() {
     level()->gameMc().removel();
     storeProgress();
   }
+  context_.economy.moveRefill.levelUnloaded();
   // `MC` goes with its frame, and the level with it.
   context_.navigator.go(screens::kMap);
 }
@@ -69,6 +70,10 @@ void LevelHost::playNextLevel() {
 
 void LevelHost::setSoundSwitches(engine::SoundSwitches switches) {
   context_.sound.setForThisRun(switches);
+}
+
+void LevelHost::deductMovevideoPuzzleCoins(std::function<void(bool granted)> answer) {
+  context_.economy.moveRefill.deductMovevideoPuzzleCoins(std::move(answer));
 }
 
 void LevelHost::openFeedbackPage() {

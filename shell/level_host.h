@@ -27,7 +27,7 @@ class LevelHost : public engine::Host {
   /// Writes the save file, with the record of the level if one is loaded.
   void storeProgress();
 
-  void responseFun() override {}
+  void responseFun() override { context_.economy.analytics.Stats_Leve_Loading(ssst_); }
   save::Record Game(int number) override { return context_.save.Game(number); }
   void storeData1(save::Record data) override;
 
@@ -40,13 +40,13 @@ class LevelHost : public engine::Host {
   void setSoundSwitches(engine::SoundSwitches switches) override;
 
   int totalCoins() const override { return context_.save.totalCoins; }
-  void earnCoins() override {}
-  void deductMovevideoPuzzleCoins(std::function<void(bool granted)> /*answer*/) override {}
+  void earnCoins() override { context_.economy.coins.earnCoins(); }
+  void deductMovevideoPuzzleCoins(std::function<void(bool granted)> answer) override;
 
-  void walkthroughFun() override {}
-  void NativerUrl(const std::string& /*page*/) override {}
+  void walkthroughFun() override { context_.economy.links.walkthroughFun(ssst_); }
+  void NativerUrl(const std::string& page) override { context_.economy.links.NativerUrl(page); }
   void openFeedbackPage() override;
-  void rateusFun() override {}
+  void rateusFun() override { context_.economy.links.rateusFun(); }
 
  private:
   void fill(engine::CommonCode& bridge);

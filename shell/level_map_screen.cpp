@@ -33,7 +33,7 @@ LevelMapScreen::LevelMapScreen(const Context& context, LevelHost& host, MoreGame
 
   map_.gotoAndStop(kLive);
   map_.after(kTapsAcceptedAfter, [this] { startFin_ = true; });
-  updateCoins();
+  updateCoins(context);
   showSoundSwitch();
   wireButtons(moreGames);
   buildSlots();
@@ -43,8 +43,8 @@ LevelMapScreen::LevelMapScreen(const Context& context, LevelHost& host, MoreGame
   context.file.storeData1();
 }
 
-void LevelMapScreen::updateCoins() {
-  map_["earnbtn.txtCoins"].setText(std::to_string(context_.save.totalCoins.get()));
+void LevelMapScreen::updateCoins(const Context& context) {
+  context.shell["TGame1.earnbtn.txtCoins"].setText(std::to_string(context.save.totalCoins.get()));
 }
 
 void LevelMapScreen::wireButtons(MoreGamesOffer& moreGames) {
@@ -52,6 +52,7 @@ void LevelMapScreen::wireButtons(MoreGamesOffer& moreGames) {
   context_.onButton("TGame1.Homebtn", On::kClick, [&] { navigator.go(screens::kTitle); });
   context_.onButton("TGame1.acieveMc", On::kClick, [&] { navigator.go(screens::kAchievements); });
   context_.onButton("TGame1.moreGames", On::kClick, [&] { moreGames.offerAtOnce(); });
+  context_.onButton("TGame1.earnbtn", On::kClick, [this] { context_.economy.coins.earnCoins(); });
   context_.onButton("TGame1.btnMute", On::kClick, [this] {
     context_.sound.switchBoth(!soundIsOn());
     showSoundSwitch();

@@ -16,7 +16,8 @@ class LevelMapScreen : public Screen {
   LevelMapScreen(const Context& context, LevelHost& host, MoreGamesOffer& moreGames);
 
   void onLeave() override { scroll_.reset(); }
-  void updateCoins();
+  /// Shows the balance on the map, which must be the current screen.
+  static void updateCoins(const Context& context);
 
  private:
   void wireButtons(MoreGamesOffer& moreGames);

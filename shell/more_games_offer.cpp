@@ -10,13 +10,16 @@ constexpr runtime::Duration kReadingTime{1000};
 
 }  // namespace
 
-MoreGamesOffer::MoreGamesOffer(const Context& context, LeaveAppQuestion& question)
+MoreGamesOffer::MoreGamesOffer(const Context& context, LeaveAppQuestion& question,
+                               const LevelHost& host)
     : context_(context),
       question_(question),
+      host_(host),
       banner_(context.shell["achievemsg"]),
       bannerRest_(banner_.pose.position) {}
 
 void MoreGamesOffer::onclickmoreGames() {
+  report();
   if (context_.save.achieveFin26) return ask();
   reachAchievement();
   banner_["mc"].gotoAndStop(kAchievementNumber);
@@ -24,6 +27,7 @@ void MoreGamesOffer::onclickmoreGames() {
   banner_.tween(kSlideTime, {.position = bannerRest_ + kSlide}, [this] {
     jkM_ = banner_.after(kReadingTime, [this] {
       putBannerAway();
+      report();
       ask();
     });
   });
@@ -38,6 +42,10 @@ void MoreGamesOffer::cancel() {
   if (!jkM_.pending()) return;
   jkM_.cancel();
   putBannerAway();
+}
+
+void MoreGamesOffer::report() {
+  context_.economy.analytics.Stats_MoreGameClicked(host_.ssst(), "store");
 }
 
 void MoreGamesOffer::reachAchievement() {

@@ -3,13 +3,14 @@
 
 #include "shell/context.h"
 #include "shell/leave_app_question.h"
+#include "shell/level_host.h"
 
 namespace shell {
 
 /// It outlives the title, because the banner goes on sliding when the title is left.
 class MoreGamesOffer {
  public:
-  MoreGamesOffer(const Context& context, LeaveAppQuestion& question);
+  MoreGamesOffer(const Context& context, LeaveAppQuestion& question, const LevelHost& host);
 
   /// The title's button. Its first use announces the achievement before it asks.
   void onclickmoreGames();
@@ -19,12 +20,15 @@ class MoreGamesOffer {
   void cancel();
 
  private:
+  /// Sends the analytics event.
+  void report();
   void reachAchievement();
   void putBannerAway();
   void ask() { question_.askFun1(context_.settings.store.searchPage); }
 
   const Context& context_;
   LeaveAppQuestion& question_;
+  const LevelHost& host_;
   runtime::Clip& banner_;
   const platform::Point bannerRest_;
   runtime::Timer jkM_;  // Runs while the banner stands still, and then asks.

@@ -22,6 +22,8 @@ SettingsScreen::SettingsScreen(const Context& context)
                    [&] { navigator.go(screens::kLanguage); });
   context.onButton("SettingsPanel.tutorial", On::kClick, [&] { navigator.go(screens::kTutorial); });
   context.onButton("SettingsPanel.close_btn", On::kClick, [this] { closeFun22(); });
+  context.onButton("SettingsPanel.rate_mc", On::kClick,
+                   [this] { context_.economy.links.rateusFun(); });
   panel_["contact"].on(On::kClick, [this] { ContactFun(); });
   panel_["SaveMe"].on(On::kClick, [&] { navigator.go(screens::kBackup); });
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/game_mc.h"
 #include "runtime/stage.h"
 #include "shell/backup_screen.h"
 #include "shell/exit_panel.h"
@@ -18,10 +19,24 @@
 
 namespace shell {
 
-/// What lasts for the whole run. Each part knows only those before it.
-struct ShellMc::Parts {
+/// What lasts for the whole run. Each part knows only those before it; the economy reaches the
+/// later ones through its host.
+struct ShellMc::Parts final : economy::Host {
   Parts(runtime::Clip& clip, const platform::Settings& settings)
-      : shell(clip), platform(clip.stage().platform()), settings(settings) {}
+      : shell(clip), platform(clip.stage().platform()), settings(settings) {
+    lifecycle.keepPausedWhile([this] { return economy.coins.isOpen(); });
+  }
+
+  void btnSoundFun() override { sound.btnSoundFun(); }
+  void userIdele1() override { lifecycle.userIdele1(); }
+  void deActivate() override { lifecycle.deActivate(); }
+  void continueFun() override { lifecycle.continueFun(); }
+  void showBalance() override;
+  int ssst() const override { return host.ssst(); }
+  void askFun1(const std::string& url) override { question.askFun1(url); }
+  void askForWalkthrough(const std::string& url) override {
+    question.askFun1(url, LeaveAppQuestion::Wording::kWalkthrough);
+  }
 
   void startServices(Step step);
   void langChange();
@@ -35,27 +50,42 @@ struct ShellMc::Parts {
   save::SaveFile file{platform.files, save};
   Navigator navigator{shell};
   Sound sound{shell, save, file};
-  Context context{shell, platform,  settings, save,
-                  file,  navigator, sound,    [this] { langChange(); }};
+  economy::Economy economy{{*this, shell, save, file, settings}};
+  Context context{
+      shell, platform, settings, save, file, navigator, sound, economy, [this] { langChange(); }};
 
   PlayerName name{save};
   StorageAccess storage{platform.storagePermission};
   Backup backup{context, storage};
   LeaveAppQuestion question{context};
-  MoreGamesOffer moreGames{context, question};
   Completion completion{context, backup};
   LevelHost host{context, completion};
+  MoreGamesOffer moreGames{context, question, host};
   Lifecycle lifecycle{context, host};
   ExitPanel exitPanel{context, host, backup, question};
   StartUp startUp{context, storage, [this](Step step) { startServices(step); }};
 };
 
 void ShellMc::Parts::startServices(Step step) {
+  if (step == Step::kStatSetup) economy.analytics.create(settings.services.analyticsTrackingId);
+  if (step == Step::kAdSetup) economy.video.a_startFun();
+  if (step == Step::kPromote) {
+    economy.promotion.CheckPromoNum();
+    economy.promotion.PromoteGame();
+  }
+  if (step == Step::kDeviceInfo) economy.network.start();
   if (step == Step::kPreloader) {
     lifecycle.listen();
     exitPanel.listen();
     completion.Calc_total_levels();
+    economy.gameServices.check_gplay();
+    economy.gameServices.login_bgn();
   }
+}
+
+void ShellMc::Parts::showBalance() {
+  if (navigator.shows(screens::kMap)) LevelMapScreen::updateCoins(context);
+  if (host.level()) host.level()->gameMc().updatecoins();
 }
 
 void ShellMc::Parts::langChange() {
@@ -65,7 +95,7 @@ void ShellMc::Parts::langChange() {
 
 std::unique_ptr<Screen> ShellMc::Parts::makeScreen(std::string_view label) {
   using namespace screens;
-  if (label == kHub) return std::make_unique<HubScreen>(context, question, moreGames);
+  if (label == kHub) return std::make_unique<HubScreen>(context, moreGames);
   if (label == kMap) return std::make_unique<LevelMapScreen>(context, host, moreGames);
   if (label == kLevel) return std::make_unique<LoadingScreen>(context, host);
   if (label == kLanguage) return std::make_unique<LanguageScreen>(context);
@@ -74,6 +104,10 @@ std::unique_ptr<Screen> ShellMc::Parts::makeScreen(std::string_view label) {
   if (label == kProfile) return std::make_unique<ProfileScreen>(context, name);
   if (label == kSettings) return std::make_unique<SettingsScreen>(context);
   if (label == kBackup) return std::make_unique<BackupScreen>(context, backup);
+  // The achievements screen is a clip of its own, and needs nothing beside it.
+  if (label == kAchievements) {
+    economy.achievementsEntered([this] { navigator.go(navigator.currLabel); });
+  }
   return nullptr;
 }
 

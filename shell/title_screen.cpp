@@ -38,6 +38,12 @@ TitleScreen::TitleScreen(const Context& context, PlayerName& name, MoreGamesOffe
   });
   context.onButton("moreGames", On::kClick, [this] { moreGames_.onclickmoreGames(); });
   shell["HubLinkButton"].on(On::kPress, [this] { leaveFor(screens::kHub); });
+  context.onButton("earnbtn", On::kClick, [this] {
+    moreGames_.cancel();
+    context_.economy.coins.earnCoins();
+  });
+  shell["show_lead"].on(On::kClick, [this] { context_.economy.gameServices.showLeaderBoard(); });
+  context.economy.titleEntered();
 }
 
 void TitleScreen::leaveFor(std::string_view screen) {
