@@ -10,6 +10,18 @@
 #include "levels/brenn_3/pattern_swap_puzzle.h"
 #include "levels/brenn_3/sequence_swap_puzzle.h"
 #include "pages/page_root_mc.h"
+#include "puzzles/graph_slide_puzzle.h"
+#include "puzzles/grid_shift_puzzle.h"
+#include "puzzles/hex_ring_puzzle.h"
+#include "puzzles/link_lamps_puzzle.h"
+#include "puzzles/pair_wheel_puzzle.h"
+#include "puzzles/peg_solitaire_puzzle.h"
+#include "puzzles/pocket_slide_puzzle.h"
+#include "puzzles/puzzle_book_mc.h"
+#include "puzzles/puzzle_list_clip.h"
+#include "puzzles/rim_shift_puzzle.h"
+#include "puzzles/triple_ring_puzzle.h"
+#include "puzzles/twin_loop_puzzle.h"
 #include "shell/shell_mc.h"
 
 namespace app {
@@ -41,6 +53,19 @@ runtime::ClassTable classTable(const platform::Settings& settings) {
 
   // Pages and the puzzle collection.
   table["PageRootMc"] = runtime::makeClip<pages::PageRootMc>;
+  table["PuzzleListClip"] = runtime::makeClip<puzzles::PuzzleListClip>;
+  table["PuzzleBookMc"] = runtime::makeClip<puzzles::PuzzleBookMc>;
+  table["PuzzleHostClip"] = runtime::makeClip<puzzles::PuzzleHostClip>;
+  table["PocketSlidePuzzle"] = runtime::makeClip<puzzles::PocketSlidePuzzle>;
+  table["TripleRingPuzzle"] = runtime::makeClip<puzzles::TripleRingPuzzle>;
+  table["TwinLoopPuzzle"] = runtime::makeClip<puzzles::TwinLoopPuzzle>;
+  table["PegSolitairePuzzle"] = runtime::makeClip<puzzles::PegSolitairePuzzle>;
+  table["LinkLampsPuzzle"] = runtime::makeClip<puzzles::LinkLampsPuzzle>;
+  table["RimShiftPuzzle"] = runtime::makeClip<puzzles::RimShiftPuzzle>;
+  table["PairWheelPuzzle"] = runtime::makeClip<puzzles::PairWheelPuzzle>;
+  table["HexRingPuzzle"] = runtime::makeClip<puzzles::HexRingPuzzle>;
+  table["GraphSlidePuzzle"] = runtime::makeClip<puzzles::GraphSlidePuzzle>;
+  table["GridShiftPuzzle"] = runtime::makeClip<puzzles::GridShiftPuzzle>;
 
   return table;
 }
