@@ -1,0 +1,252 @@
+// The engine around the puzzles and drops, on level 1: title, intro, clock, inventory and panels.
+#include <gmock/gmock.h>
+
+#include "engine/play_clock.h"
+#include "tests/level_player/walkthrough.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using platform::Point;
+using platform::headless::SoundPlayed;
+using save::List;
+using save::Record;
+using save::Value;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Engine : public testing::Test {
+ protected:
+  void resume(Record game) {
+    game.set("saved", "saved");
+    game.set("reachd_final2", true);
+    player.seedSave({{"Game1", game}});
+    player.startPlaying();
+  }
+
+  void takeTheStudysItems() {
+    player.startPlaying();
+    play(player, {tests::take("zoom1", 1), tests::take("zoom2", 2), tests::take("zoom3", 3)});
+  }
+
+  void leaveAndComeBack() {
+    player->deactivate();
+    player->activate();
+    player->tap("continu");
+  }
+
+  std::string time() { return player->thing("timeText").text(); }
+  const std::string& music() { return player->device().audio.music(); }
+
+  tests::LevelPlayer player{1};
+};
+
+TEST_F(Engine, TheIntroCanBeSkippedOnlyOnceItsButtonHasFadedInAndEndsByItself) {
+  player.toLevel(1);
+  EXPECT_FALSE(player->shows("btnLoad"));
+  player->tap("playbtn1");
+  EXPECT_FALSE(player->shows("btnHome"));
+  player->tap("btnnext");
+  player->wait(1600ms);
+  if (player->reaches("story.skip")) player->tap("story.skip");
+  player->wait(21s);
+  EXPECT_EQ(player.view(), "zoom46");
+  player->wait(500ms);
+  EXPECT_EQ(player.view(), "main1");
+  EXPECT_EQ(time(), "0:0");
+  EXPECT_EQ(music(), "soundBg_1");
+}
+
+TEST_F(Engine, PausingTheIntroStartsNoGameAndANewGameStartsEmpty) {
+  takeTheStudysItems();
+  player->tap("btnHome");
+  player.toLevel(1);
+  player->tap("playbtn1");
+  player->tap("sharedPopup.btnPlay");
+  player->tap("btnnext");
+  player->wait(3s);
+  leaveAndComeBack();
+  player->wait(3s);
+  player->deactivate();
+  EXPECT_FALSE(player.record().has("saved"));
+
+  player->activate();
+  player->tap("continu");
+  player->tap("story.skip");
+  EXPECT_THAT(player.held(), IsEmpty());
+  EXPECT_TRUE(player->reaches("zoom1"));
+}
+
+TEST_F(Engine, TheClockCountsOnlyWhileNothingPausesTheLevel) {
+  resume({{"timeCount", 63}});
+  player->wait(2s);
+  EXPECT_EQ(time(), "01:05");
+
+  player->tap("pausebut");
+  leaveAndComeBack();
+  player->wait(5s);
+  EXPECT_EQ(time(), "01:05") << "the level's own overlay still shows";
+  EXPECT_EQ(music(), "");
+
+  player->tap("pauseMc");
+  leaveAndComeBack();
+  leaveAndComeBack();
+  player->wait(3s);
+  EXPECT_EQ(time(), "01:08");
+  EXPECT_EQ(music(), "soundBg_1");
+}
+
+TEST(Score, IsAMillionOverTheSeconds) {
+  for (const auto& [seconds, score] :
+       {std::pair{0, 1000000}, {100, 10000}, {128, 7813}, {3600, 278}}) {
+    EXPECT_EQ(engine::scoreFor(seconds), score);
+  }
+}
+
+TEST_F(Engine, ItemsLandInTheFirstSlotAndAGapClosesAtOnce) {
+  takeTheStudysItems();
+  EXPECT_THAT(player.held(), ElementsAre(3, 2, 1));
+  EXPECT_EQ(player.record().get("invShownHint"), Value(List{3, 2, 1}));
+  EXPECT_EQ(player.record().get("invFrameHint"), Value(List{1, 2, 3}));
+
+  play(player, {tests::use("zoom4", 3, "door")});
+  EXPECT_EQ(player.view(), "main2");
+  EXPECT_THAT(player.held(), ElementsAre(2, 1));
+  EXPECT_EQ(player.record().get("invShownHint"), Value(List{1, 2}));
+  EXPECT_EQ(player.record().get("inven2"), Value(List{true, true, 1, "i1"}));
+  EXPECT_EQ(player.record().get("inven3"), Value(List{}));
+}
+
+TEST_F(Engine, APickupLocksTheLevelUntilItsItemHasPoppedInAndSurvivesAKill) {
+  player.startPlaying();
+  player.goTo("zoom1");
+  player->tap("pt1");
+  player->wait(690ms);
+  EXPECT_FALSE(player->reaches("downbtn"));
+  player->wait(20ms);
+  EXPECT_TRUE(player->reaches("downbtn"));
+
+  player.goTo("zoom2");
+  player->tap("pt1");
+  player.restart();
+  player.startPlaying();
+  EXPECT_EQ(player.view(), "zoom2");
+  EXPECT_THAT(player.held(), ElementsAre(2, 1));
+  EXPECT_FALSE(player->reaches("pt1"));
+}
+
+TEST_F(Engine, AnItemThatMeetsNoRuleGoesHome) {
+  takeTheStudysItems();
+  player.goTo("zoom4");
+  const Point home = player->touchPoint("i1");
+  player.drop(1, "door");
+  player->drag(home, {20, 250});
+
+  player->down(home);
+  player->move(player->touchPoint("door"));
+  EXPECT_EQ(player->thing("txtObject").text(), "Flower");
+  EXPECT_LT(player->touchPoint("i1").x, 700) << "it is drawn outside the inventory's window";
+  leaveAndComeBack();
+  player->up({360, 260});
+  player->wait(1s);
+
+  EXPECT_EQ(player.view(), "zoom4");
+  EXPECT_THAT(player.held(), ElementsAre(3, 2, 1));
+  EXPECT_EQ(player->touchPoint("i1"), home);
+}
+
+TEST_F(Engine, AnExaminedItemLeavesItsSlotOnlyWhileItsViewShows) {
+  takeTheStudysItems();
+  player.goTo("zoom6");
+  player->tap(player.slotOf(2));
+  EXPECT_EQ(player.view(), "iner1");
+  EXPECT_THAT(player.held(), ElementsAre(3, 1));
+  player->tap("closeBtn");
+  EXPECT_EQ(player.view(), "zoom6");
+
+  player->tap(player.slotOf(2));
+  player.interrupt();
+  EXPECT_EQ(player.view(), "zoom6");
+  EXPECT_THAT(player.held(), ElementsAre(3, 2, 1));
+}
+
+TEST_F(Engine, ADamagedRecordResumesInTheFirstRoomWithWhatIsSoundOfIt) {
+  for (const Value& label : {Value(), Value("cong"), Value("zoom46"), Value("iner6"), Value(7)}) {
+    player.kill();
+    resume({{"labelname", label},
+            {"timeCount", "soon"},
+            {"invShownHint", List{9, 50, 4, "x", 2, 7, 1}},
+            {"invFrameHint", List{9, 4, 99, 5, 12, 12}}});
+    EXPECT_EQ(player.view(), "main1");
+    EXPECT_THAT(player.held(), ElementsAre(12, 9));
+  }
+}
+
+TEST_F(Engine, TheInventoryScrollsAsFarAsItsItemsNeedAndAPickupBringsItBack) {
+  resume({{"invShownHint", List{1, 2, 3, 4, 5, 6, 7, 8, 9}},
+          {"invFrameHint", List{4, 5, 6, 7, 8, 9, 10, 11, 12}}});
+  EXPECT_FALSE(player->reaches("i9"));
+  player->drag(player->touchPoint("mcDrag"), {792, 479});
+  player->wait(500ms);
+  EXPECT_EQ(player->thing("i9").clip->stageBounds().bottom(), 468);
+  EXPECT_FALSE(player->reaches("i1"));
+
+  play(player, {tests::take("zoom1", 1)});
+  EXPECT_EQ(player->touchPoint("i1"), (Point{753, 89}));
+}
+
+TEST_F(Engine, TheEyeCountsItsPiecesAndFolds) {
+  player.startPlaying();
+  player->tap("obj_pit4");
+  EXPECT_TRUE(player->thing("Eye").clip->glow.has_value());
+  EXPECT_FALSE(player->reaches("zoom1"));
+  player.calm();
+  EXPECT_EQ(player->thing("Eye.txt").text(), "1");
+  EXPECT_FALSE(player->thing("Eye").clip->glow.has_value());
+
+  player->tap("Eye");
+  EXPECT_FALSE(player->shows("finobj"));
+  player->tap("Eye");
+  player->tap("finobj");
+  EXPECT_FALSE(player->shows("Eye"));
+
+  player.interrupt();
+  EXPECT_FALSE(player->shows("obj_pit4"));
+  EXPECT_EQ(player->thing("Eye.txt").text(), "1");
+}
+
+TEST_F(Engine, TheSoundPanelSwitchesMusicAndEffectsApartAndSetsTheVolume) {
+  player.startPlaying();
+  EXPECT_EQ(player->device().audio.musicVolume(), 0.25);
+  player->tap("btnMute");
+  const Point knob = player->touchPoint("volumeslider.mc");
+  player->drag(knob, knob - Point{100, 30});
+  EXPECT_EQ(player->device().audio.musicVolume(), 0.125);
+
+  player->tap("effectsoundBtn");
+  player->wait(50ms);
+  EXPECT_EQ(music(), "soundBg_1");
+  EXPECT_EQ(player->thing("btnMute").clip->frame(), 1);
+  player->tap("bgsoundBtn");
+  player->tap("_closeBtn");
+  player->wait(50ms);
+  EXPECT_EQ(music(), "");
+  EXPECT_EQ(player->thing("btnMute").clip->frame(), 2);
+
+  player->events();
+  play(player, {tests::take("zoom1", 1)});
+  EXPECT_THAT(player.take<SoundPlayed>(), IsEmpty());
+}
+
+TEST_F(Engine, ALevelThatHasBeenLeftDoesNothingMore) {
+  player.startPlaying();
+  player->tap("btnHome");
+  const Record stored = player.record();
+  player->wait(5s);
+  player->deactivate();
+  EXPECT_EQ(player->screen(), "gameselection1");
+  EXPECT_EQ(player.record(), stored);
+  EXPECT_EQ(music(), "");
+}
+
+}  // namespace
