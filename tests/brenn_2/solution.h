@@ -1,0 +1,36 @@
+// How the barrow temple is solved, and the fixture of its tests.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "tests/level_player/walkthrough.h"
+
+namespace tests::brenn_2 {
+
+/// The pictures that the mosaic's cells show, from cell 1 on.
+std::vector<int> mosaic(LevelPlayer& player);
+void tapTiles(LevelPlayer& player, int first, int second);
+/// Stops at the second tap of the winning swap.
+void sortMosaic(LevelPlayer& player);
+/// Drags the relief's pieces into their slots; no time passes.
+void placePieces(LevelPlayer& player, int first, int last);
+
+/// The whole level, with both puzzles solved.
+Walkthrough solution();
+/// The whole level, with both puzzles skipped and their rewards taken in the rooms. All that lies
+/// about is gathered first, so that the inventory has to scroll.
+Walkthrough otherWayRound();
+/// The solution's moves before the one of that description.
+Walkthrough solutionUpTo(const std::string& description);
+
+/// A new game, in the gate hall.
+class Barrow : public testing::Test {
+ protected:
+  Barrow() { player.startPlaying(); }
+
+  int frameOf(const std::string& name) { return player->thing(name).clip->frame(); }
+
+  LevelPlayer player{2};
+};
+
+}  // namespace tests::brenn_2
