@@ -1,0 +1,107 @@
+// What is particular to level 1's scenes: the door, the examined items, the shells and the forge.
+#include "tests/brenn_1/solution.h"
+
+namespace tests::brenn_1 {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+TEST_F(House, LetsNobodyOutOfTheStudyButThroughTheOpenedDoor) {
+  for (const char* room : {"main2", "main3", "main4"}) EXPECT_FALSE(player->shows(room));
+  play(player, {take("zoom1", 1)});
+  player.goTo("zoom4");
+  player.drop(1, "door");
+  player.calm();
+  EXPECT_EQ(player.view(), "zoom4");
+  EXPECT_THAT(player.held(), ElementsAre(1));
+
+  play(player, openDoor());
+  EXPECT_EQ(player.view(), "main2");
+  player.goTo("main1");
+  player->tap("zoom4");
+  EXPECT_EQ(player.view(), "main2");
+}
+
+TEST_F(House, KeepsAnExaminedItemsRewardWhenKilledDuringItsFlight) {
+  play(player, solutionUpTo("take item 7"));
+  player->tap("box12.pt1");
+  player.restart();
+  player.startPlaying();
+  EXPECT_EQ(player.view(), "zoom8");
+  EXPECT_THAT(player.held(), ElementsAre(7, 6, 1));
+}
+
+TEST_F(House, WantsBothShellsBeforeTheWandAndUsesBothUp) {
+  play(player, solutionUpTo("take item 19"));
+  player.goTo("iner5");
+  EXPECT_TRUE(player->shows("box16.a1"));
+  EXPECT_FALSE(player->shows("box16.a2"));
+  EXPECT_FALSE(player->shows("mcHint_17"));
+  player.drop(32, "box16");
+  EXPECT_TRUE(player.holds(32));
+
+  play(player, {take("zoom28", 19)});
+  player->tap(player.slotOf(19));
+  EXPECT_TRUE(player->shows("box16.a2"));
+  play(player, solutionUpTo("finish"));
+  player.tapAndWait("closeBtn");
+  EXPECT_EQ(player.view(), "zoom28");
+  EXPECT_THAT(player.held(), ElementsAre(33));
+}
+
+TEST_F(House, HoldsThePlayerAtTheForgeUntilTheMoonIsTaken) {
+  play(player, openDoor());
+  play(player, collectEyes());
+  player.goTo("zoom53");
+  EXPECT_FALSE(player->shows("downbtn"));
+  player->tap("welding.mc");
+  player->wait(3s);
+  EXPECT_FALSE(player->reaches("pausebut"));
+  player.calm();
+  player->tap("welding.mc");
+  EXPECT_EQ(frameOf("welding"), 80);
+  EXPECT_FALSE(player->shows("downbtn"));
+
+  player.tapAndWait("welding.pt1");
+  player->tap("downbtn");
+  EXPECT_EQ(player.view(), "main4");
+  EXPECT_FALSE(player->shows("Eye"));
+  EXPECT_THAT(player.held(), ElementsAre(34));
+}
+
+TEST_F(House, EmptiesTheScryingBallWhenItsSymbolIsTakenNextDoor) {
+  play(player, openDoor());
+  play(player, {take("zoom28", 19)});
+  player.goTo("main4");
+  EXPECT_TRUE(player->shows("pt19") && player->shows("zoom29"));
+  play(player, {take("zoom19", 20)});
+  player.goTo("main4");
+  EXPECT_FALSE(player->shows("pt19") || player->shows("zoom29"));
+}
+
+TEST_F(House, EndsEvenIfTheAppIsLeftWhileTheBookLiesOpen) {
+  play(player, solutionUpTo("finish"));
+  player.goTo("iner6");
+  player->tap("mcBook");
+  player->deactivate();
+  player->wait(10s);
+  player->activate();
+  player->wait(4s);
+  EXPECT_EQ(player.view(), "cong");
+}
+
+TEST(Intro, CoversTheInterfaceAndEndsInTheStudyWithTheClockUnstarted) {
+  LevelPlayer player{1};
+  player.toLevel(1);
+  player->tap("playbtn1");
+  player->tap("btnnext");
+  player->wait(22s);
+  EXPECT_EQ(player.view(), "zoom46");
+  EXPECT_FALSE(player->reaches("downbtn"));
+  player.waitUntil([&] { return player.view() == "main1"; }, 2s);
+  EXPECT_EQ(player->thing("timeText").clip->text(), "0:0");
+}
+
+}  // namespace
+}  // namespace tests::brenn_1

@@ -1,0 +1,38 @@
+// How the astronomer's house is solved, and the fixture of its tests.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <initializer_list>
+
+#include "tests/level_player/walkthrough.h"
+
+namespace tests::brenn_1 {
+
+/// Each of these starts from a board as it is first shown.
+void lightLamps(LevelPlayer& player);
+void setRotors(LevelPlayer& player);
+void flipTiles(LevelPlayer& player);
+void pressTiles(LevelPlayer& player, std::initializer_list<int> tiles);
+
+Walkthrough openDoor();
+Walkthrough collectEyes();
+/// The whole level, with both puzzles solved.
+Walkthrough solution();
+/// The whole level, with both puzzles skipped. The sockets get their items in the opposite order,
+/// and all that lies about is gathered first, so that the inventory has to scroll.
+Walkthrough otherWayRound();
+/// The solution's moves before the one of that description.
+Walkthrough solutionUpTo(const std::string& description);
+
+/// A new game, in the study.
+class House : public testing::Test {
+ protected:
+  House() { player.startPlaying(); }
+
+  int frameOf(const std::string& name) { return player->thing(name).clip->frame(); }
+
+  LevelPlayer player{1};
+};
+
+}  // namespace tests::brenn_1
