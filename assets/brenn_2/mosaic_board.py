@@ -36,5 +36,5 @@ def board():
 
 
 random.seed(54)
-write_scene(__file__, "The mosaic puzzle.", "zoom54", tile(), near(stone_wall("dusk"), bones(), glow(0, -10, 140, "amber", .4), torch(130, -30)), gloom(), frame(), sketch(),
+write_scene(__file__, "The mosaic puzzle.", "zoom54", tile(), near(stone_wall("dusk"), bones(), glow(0, -10, 140, "amber", .4)), gloom(), near(torch(132, -30, .8)), frame(), sketch(),
             group(board(), reset_button("resetbtn", 622, 300), tw_name="puzz1", tw_class="NeighbourSwapPuzzle"), includes=["mosaic.svg"])

@@ -45,5 +45,5 @@ def board():
 
 random.seed(55)
 write_scene(__file__, "The relief puzzle.", "zoom55", definitions(),
-            near(stone_wall("dusk"), frieze(-84), paving(60, "blood"), glow(-20, -10, 140, "amber", .45), torch(131, -20), jar(130, 68, .9, "clay"), candle(42, 66, 10), candle(100, 67, 13)),
-            gloom(), frame(), rack(), group(board(), tw_name="puzz", tw_class="PieceSlotPuzzle"))
+            near(stone_wall("dusk"), frieze(-84), paving(60, "blood"), glow(-20, -10, 140, "amber", .45), jar(130, 68, .9, "clay")),
+            gloom(), near(torch(133, -20, .8), candle(42, 66, 10), candle(100, 67, 13)), frame(), rack(), group(board(), tw_name="puzz", tw_class="PieceSlotPuzzle"))

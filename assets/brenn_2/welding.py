@@ -25,7 +25,7 @@ def smithy():
     tongs = [cord("M-2 0L2 24q3 4 0 9M2 0L-2 24q-3 4 0 9", "iron", 1.3), ball(0, 12, 1.2, "gold")]
     hammer = [cord("M0 0V27", "timber", 2), solid("M-6 25h11l3 3.5-3 3.5H-6z", "iron")]
     ladle = [cord("M0 0V26", "bronze", 1.3), ball(0, 29, 4.5, "bronze"), oval(0, 29, 3, 3, "#33200f")]
-    return [carved(cord("M-92-42h46", "timber", 4), at(-84, -42, tongs), at(-70, -42, hammer), at(-55, -42, ladle)), torch(96, -28, 1.15),
+    return [carved(cord("M-92-42h46", "timber", 4), at(-84, -42, tongs), at(-70, -42, hammer), at(-55, -42, ladle)),
             line("M-23-90V-58M1-90V-58", "#16141c", 2), line("M-23-90V-58M1-90V-58", "#9b9ca9", 1.2, stroke_dasharray="2.4 1.6"),
             shadow(92, 65, 28), carved(drum(90, 42, 17, 20, "timber"), cord("M73 47q17 7 34 0M73 58q17 7 34 0", "iron", 1.6)), oval(90, 42, 15, 3, "aqua"),
             [carved(solid(f"M{x} {y}l2-4h11l2 4z", "gold")) for x, y in ((58, 70), (74, 71), (66, 66.5))], pebbles(0, 68, 110, 3, 14),
@@ -72,4 +72,4 @@ def fire():
 random.seed(53)
 write_scene(__file__, "The sun forge.", "zoom53", [],
             near(stone_wall("umber", light=-.1), frieze(-72), paving(52, "dusk"), glow(14, 10, 120, "amber", .4), smithy()), gloom(),
-            near(mould(), hearth(), group(fire(), bellows(), pouring(), fusing(), tw_name="welding", tw_frames=96)))
+            near(torch(96, -24), mould(), hearth(), group(fire(), bellows(), pouring(), fusing(), tw_name="welding", tw_frames=96)))
