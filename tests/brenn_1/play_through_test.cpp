@@ -29,7 +29,12 @@ TEST_F(House, IsPlayedToTheBookWhichStopsTheClockAndGivesTheScore) {
   EXPECT_EQ(player->thing("score1").clip->text(), std::to_string(std::lround(1e6 / seconds)));
   EXPECT_FALSE(player.hasDone("obj_taken33"));
   player.calm();
-  EXPECT_TRUE(player->reaches("mcNext"));
+
+  player->tap("mcNext");
+  player.waitUntil([this] { return player.view() == "start"; });
+  player->tap("playbtn1");
+  player->tap("btnnext");
+  EXPECT_TRUE(player->shows("stone-hand")) << "the barrow's gate hall";
 }
 
 TEST_F(House, IsPlayedThroughWithAKillAfterEveryMove) {
