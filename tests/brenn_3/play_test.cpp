@@ -1,0 +1,181 @@
+// The hollow tree from its title to its end: its views, its gates and its ending.
+#include <set>
+
+#include "tests/brenn_3/solution.h"
+
+namespace tests::brenn_3 {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+TEST_F(HollowTree, IsPlayedToItsEndAndUsesUpEveryItem) {
+  playUpTo("finish");
+  EXPECT_THAT(player.held(), IsEmpty());
+  play(player, solution());
+  EXPECT_EQ(player.view(), "cong");
+  EXPECT_FALSE(player.record().get("saved").isSet());
+}
+
+TEST_F(HollowTree, IsPlayedToItsEndThoughKilledAfterEveryMove) {
+  player.startPlaying();
+  playInterrupted(player, solution());
+  EXPECT_EQ(player.view(), "cong");
+}
+
+TEST_F(HollowTree, IsPlayedInAnotherOrderWithBothPuzzlesSkipped) {
+  player.startPlaying();
+  play(player, roundaboutSolution());
+  EXPECT_EQ(player.view(), "cong");
+}
+
+TEST_F(HollowTree, EveryCloseViewIsReachedFromItsRoomAndLeadsBack) {
+  std::set<std::string> seen;
+  for (const auto& [nextMove, room] : {std::pair("take item 1", "main1"),
+                                       {"solve zoom54", "main2"},
+                                       {"solve zoom55", "main3"},
+                                       {"take item 25", "main4"}}) {
+    playUpTo(nextMove);
+    player.goTo(room);
+    for (const std::string& view : lookRound(player)) seen.insert(view);
+  }
+  std::vector<int> unseen;
+  for (int view = 1; view <= 57; ++view) {
+    if (!seen.contains("zoom" + std::to_string(view))) unseen.push_back(view);
+  }
+  // The two opened boxes and the forge, which the solution visits.
+  EXPECT_THAT(unseen, ElementsAre(5, 18, 53));
+}
+
+TEST_F(HollowTree, EachExamineViewOffersItsHintUntilItsLastStep) {
+  for (const auto& [view, item, hint] : {std::tuple("iner1", 9, 10),
+                                         {"iner2", 13, 11},
+                                         {"iner3", 17, 12},
+                                         {"iner5", 20, 14},
+                                         {"iner6", 21, 15},
+                                         {"iner4", 22, 13},
+                                         {"iner7", 24, 16}}) {
+    SCOPED_TRACE(view);
+    const std::string button = "mcHint_" + std::to_string(hint);
+    playUpTo("use item " + std::to_string(item));
+    player.goTo(view);
+    player->tap(button);
+    EXPECT_EQ(frameOf("mcHintContainer"), hint);
+    EXPECT_THAT(player->thing("mcTranslationText").text(), Not(IsEmpty()));
+    EXPECT_THAT(player->overflowingTexts(), IsEmpty());
+    player->tap("mcHintContainer");
+    player->drag(player->touchPoint(player.slotOf(item)), {358, 280});
+    EXPECT_FALSE(player->shows(button));
+  }
+}
+
+TEST_F(HollowTree, TheDoorTakesTheLadderOnlyOnceItStandsOpen) {
+  player.startPlaying();
+  play(player, {take("zoom1", 1)});
+  player.goTo("main1");
+  player.drop(1, "door");
+  EXPECT_FALSE(player->shows("mcHint_01"));
+  player->tap("door");
+  player.drop(1, "door");
+  EXPECT_TRUE(player.holds(1));
+  EXPECT_TRUE(player->shows("mcHint_01"));
+
+  player.interrupt();
+  EXPECT_TRUE(player->shows("mcHint_01"));
+  EXPECT_FALSE(player->reaches("main2"));
+  player.drop(1, "door");
+  EXPECT_FALSE(player->shows("mcHint_01"));
+  player.calm();
+  EXPECT_TRUE(player->reaches("main2"));
+}
+
+TEST_F(HollowTree, TheLatheTakesItsItemsInOrderAndOnlyAtRest) {
+  playUpTo("use item 5");
+  player.goTo("zoom6");
+  player.drop(3, "gyrel");
+  player.drop(5, "gyrel");
+  player.drop(3, "gyrel");
+  EXPECT_FALSE(player.holds(5));
+  EXPECT_TRUE(player.holds(3));
+
+  // It plays without a lock, so the view can be left meanwhile.
+  player->tap("downbtn");
+  player->tap("zoom6");
+  EXPECT_EQ(frameOf("gyrel"), 10);
+  player.drop(2, "gyrel");
+  EXPECT_TRUE(player.holds(2));
+  player.drop(3, "gyrel");
+  EXPECT_FALSE(player.holds(3));
+}
+
+TEST_F(HollowTree, TheFireServesTwiceAndThenGoesEvenIfTheBalloonIsLeftEarly) {
+  playUpTo("use item 18");
+  player.goTo("zoom17");
+  player.drop(10, "b");
+  EXPECT_FALSE(player.hasDone("obj_hit30"));
+  player.drop(18, "b");
+  player.calm();
+  ASSERT_THAT(player.held(), ElementsAre(24, 19, 10));
+
+  player.drop(10, "b");
+  player->tap("downbtn");
+  player->wait(3s);
+  EXPECT_EQ(player.view(), "main3");
+  EXPECT_FALSE(player->shows("zoom17"));
+  player.goTo("main2");
+  EXPECT_THAT(player.held(), ElementsAre(24, 19));
+  player.goTo("main4");
+}
+
+TEST_F(HollowTree, AnItemHeldWhileTheBalloonRisesIsNeitherLostNorDoubled) {
+  playUpTo("use item 18");
+  play(player, {use("zoom17", 18, "b")});
+  player.drop(10, "b");
+  player->down(player->touchPoint(player.slotOf(10)));
+  player->move({300, 300});
+  player.waitUntil([&] { return player.view() == "main4"; });
+  player->up({300, 300});
+  EXPECT_THAT(player.held(), ElementsAre(24, 19));
+
+  play(player, {take("zoom21", 25)});
+  player.interrupt();
+  EXPECT_THAT(player.held(), ElementsAre(25, 24, 19));
+}
+
+TEST_F(HollowTree, TheEndingsWaitEndsWithItsViewAndStartsAgainWithIt) {
+  playUpTo("use item 28");
+  player.goTo("zoom24");
+  player.drop(28, "c");
+  player->wait(1500ms);
+  player->tap("downbtn");
+  player->wait(5s);
+  ASSERT_EQ(player.view(), "main4");
+
+  player->tap("zoom24");
+  player->wait(1500ms);
+  player->tap("downbtn");
+  player->tap("zoom24");
+  player->wait(1900ms);
+  EXPECT_EQ(player.view(), "zoom24");
+  player->wait(200ms);
+  EXPECT_EQ(player.view(), "cong");
+}
+
+TEST_F(HollowTree, GoingHomeDuringTheEndingsWaitEmptiesNoSavedGame) {
+  playUpTo("use item 28");
+  player.goTo("zoom24");
+  player.drop(28, "c");
+  player->wait(500ms);
+  player->tap("btnHome");
+  player->wait(5s);
+  EXPECT_TRUE(player.hasDone("obj_hit28"));
+
+  player.startPlaying();
+  player->wait(2100ms);
+  EXPECT_EQ(player.view(), "cong");
+}
+
+}  // namespace
+}  // namespace tests::brenn_3

@@ -1,0 +1,47 @@
+// How the hollow tree is played, and a fixture that plays it up to any move.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/level_player/walkthrough.h"
+
+namespace tests::brenn_3 {
+
+/// One of the two boards. Its places count from 1.
+struct Board {
+  std::string tilePrefix;
+  std::vector<int> start;
+  std::vector<int> goal;
+  /// Long enough for a swap to end and for the next tap to count.
+  runtime::Duration swapTime;
+
+  std::string tile(int place) const { return tilePrefix + std::to_string(place); }
+  std::vector<int> pictures(LevelPlayer& player) const;
+  /// No time passes afterwards.
+  void beginSwap(LevelPlayer& player, int a, int b) const;
+  void swap(LevelPlayer& player, int a, int b) const;
+  /// Makes the fewest swaps that lead to the goal; the last of them is still running afterwards.
+  void solve(LevelPlayer& player) const;
+};
+
+extern const Board kOwlBox;
+extern const Board kPodBox;
+
+/// Room by room, with both puzzles solved.
+Walkthrough solution();
+/// Everything as late as it can be, which means walking back for it, with both puzzles skipped.
+Walkthrough roundaboutSolution();
+
+class HollowTree : public testing::Test {
+ protected:
+  /// Plays the solution until the move with this description is the next.
+  void playUpTo(const std::string& description);
+  int frameOf(const std::string& thing) { return player->thing(thing).clip->frame(); }
+
+  LevelPlayer player{3};
+};
+
+}  // namespace tests::brenn_3
