@@ -75,7 +75,7 @@ def fuse():
             oval(-14, -44, 14, 3, '#3a1c10', GILT, .8)
             line('M-2-41q10 2 14 4', PAPER, .5)
             wanted(5, 18, -32, .3)
-        pour(5, -12, -58, -43, '#37cbd6', 2, 19)
+        pour(5, -12, -50, -43, '#37cbd6', 2, 19)
         burst(0, 1, 26, 22, 28, '#b9fff6')
         with moving('33: alpha 0; 34: alpha 1', '33-34'):
             disc(0, 33, 20, haze('#fff1c4'), alpha=.4)
@@ -143,7 +143,7 @@ def stone():
             with moving(f'{first}: scale .4; {first + 3}: scale 1; {first + 7}: y -12 alpha 0', f'{first}-{first + 7}', f'0 {y}'):
                 for _ in range(26):
                     disc(rng.gauss(0, 17), y + rng.gauss(0, 5), rng.uniform(1.5, 5), ball('#d6f58a'), alpha=.9)
-        pour(17, 0, -54, -34, '#9be02c', 2, 13)
+        pour(17, 0, -48, -34, '#9be02c', 2, 13)
         prize(18, 0, 6, 1.05, 20)
 
 

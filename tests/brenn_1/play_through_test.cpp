@@ -11,7 +11,7 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-TEST_F(House, IsPlayedToTheBookWhichStopsTheClockAndGivesTheScore) {
+TEST_F(House, IsPlayedToTheBookWhichStopsTheClockAndLeadsToTheScoreAndLevel2) {
   play(player, solutionUpTo("finish"));
   EXPECT_THAT(player.held(), ElementsAre(33));
 
@@ -47,9 +47,18 @@ TEST_F(House, IsPlayedThroughWithAKillAfterEveryMove) {
   EXPECT_EQ(player.view(), "cong");
 }
 
-TEST_F(House, IsPlayedInAnotherOrderWithBothPuzzlesSkipped) {
+TEST_F(House, IsPlayedInAnotherOrderWithBothPuzzlesSkippedAndThenAfresh) {
   play(player, otherWayRound());
-  EXPECT_EQ(player.view(), "cong");
+  ASSERT_EQ(player.view(), "cong");
+
+  player->tap("playagnbtn1");
+  EXPECT_FALSE(player->shows("btnLoad"));
+  player->tap("playbtn1");
+  player->tap("btnnext");
+  EXPECT_EQ(player.view(), "zoom46");
+  player.waitUntil([this] { return player.view() == "main1"; });
+  EXPECT_THAT(player.held(), IsEmpty());
+  EXPECT_TRUE(player->reaches("zoom3"));
 }
 
 TEST_F(House, ShowsEveryCloseViewFromItsRoomAndLeadsBack) {

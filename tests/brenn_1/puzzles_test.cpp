@@ -131,6 +131,7 @@ TEST_F(Cabinets, EachHasItsOwnWalkthroughPageAndANoToSkippingChangesNothing) {
                                                "https://help.example/pellmark/game/vk-l1p2"));
   pressTiles(player, {1});
   player->tap("skip1");
+  EXPECT_FALSE(player->reaches("downbtn") || player->reaches("skip1"));
   player->tap("btn2");
   EXPECT_THAT(flipped(), ElementsAre(1, 2, 4));
   EXPECT_FALSE(player.hasDone("num4_Corrected"));
