@@ -43,7 +43,7 @@ def owl_box():
     counter = group(shadow(620, 318, 92, 54), block(548, 270, 136, 84, GOLD, corner=12, edge=1.2), block(553, 275, 126, 74, '#1c4844', 'pit', 8),
                     text('Moves', tw_box='558 278 116 26', font_size=17, fill=CREAM, tw_note='Above the number of swaps that are left in a puzzle'),
                     text('45', tw_name='cValue', tw_text='field', tw_box='558 302 116 44', font_size=34, font_weight='bold', fill='#ffe08a'), tw_name='moveBox', tw_touch='none')
-    return group(backdrop(workshop_wall(), group(bench_top(), at=(0, 20)), group(carving(), at=(96, 26), scale=.5), strew('shaving', scatter(4, 46, 38, 84, 48), .4, .7)), case, model, counter,
+    return group(backdrop(workshop_wall(), group(bench_top(), at=(0, 20)), group(carving(), at=(-68, 21), scale=.45), strew('shaving', scatter(4, 46, 38, 84, 48), .4, .7)), case, model, counter,
                  group(group(tiles, moving(use('owl-in-oak', left, top), on='2-5'), flash(310, 240), tw_name='puzz1', tw_frames='5'), reset_button(616, 404), tw_name='puzz1', tw_class='PatternSwapPuzzle'),
                  id='zoom54', tw_scene='zoom54', stroke_linejoin='round')
 
@@ -72,7 +72,7 @@ def grown_tree(stage):
 def growth_tile(stage):
     """One seed in the soil for each stage, so that the order can also be counted."""
     seeds = dots([((k - (stage - 1) / 2) * 6.1 + (k // 5 - (stage - 1) // 5 / 2) * 4, 34) for k in range(stage)], '#ffe08a', 4.4)
-    return group(tag('rect', x=-41, y=-41, width=82, height=82, rx=8, fill=gradient('ivory', [(0, '#fff4d4'), (1, '#e0c898')], x2=0, y2=1), stroke=INK), flat('M-40.5 18Q0 12 40.5 18V33q0 7.5-7.5 7.5h-66q-7.5 0-7.5-7.5z', '#6a4020'), line('M-39 18Q0 12 39 18', '#68a444', 2.4),
+    return group(tag('rect', x=-41, y=-41, width=82, height=82, rx=8, fill=gradient('ivory', [(0, '#fff4d4'), (1, '#e0c898')], x2=0, y2=1), stroke='#3c220e', stroke_width=2.4), flat('M-40.5 18Q0 12 40.5 18V33q0 7.5-7.5 7.5h-66q-7.5 0-7.5-7.5z', '#6a4020'), line('M-39 18Q0 12 39 18', '#68a444', 2.4),
                  seedling(stage) if stage < 7 else grown_tree(stage), seeds, line('M-38 10V-33q0-5 5-5H32', '#ffffff', 1.4, .7), id=f'growth{stage}')
 
 
@@ -87,7 +87,7 @@ def pod_box():
     places = [centre(place, GROWTH_CORNER, GROWTH_TILE) for place in range(12)]
     tiles = [tag('use', href='#growth-tile', transform=f'translate({x:g} {y:g})', tw_name=f'i{place + 1}', tw_on='1') for place, (x, y) in enumerate(places)]
     solved = moving([use(f'growth{stage}', x, y) for stage, (x, y) in zip(GROWTH_SOLVED, places)], on='2-5')
-    return group(backdrop(treetops('night', (92, -26)), group(stump_top(), at=(10, 12))), case,
+    return group(backdrop(treetops('night', (77, -33)), group(stump_top(), at=(10, 12))), case,
                  group(group(tiles, solved, flash(398, 258), tw_name='puzz', tw_frames='5'), reset_button(676, 424), tw_name='puzz', tw_class='SequenceSwapPuzzle'),
                  id='zoom55', tw_scene='zoom55', stroke_linejoin='round')
 

@@ -15,14 +15,14 @@ def bubbles(count, left, top, right, bottom, colour='#ffffff'):
 def lamp_bowl():
     """The splint lights the wick, and the resin catches."""
     frieze = [use('acorn' if k % 2 else 'leaf', x, 17.5 - x * x / 130 + (0 if k % 2 else 4.5), .46, -x * .8, fill='#e8c070') for k, x in enumerate(range(-28, 29, 7))]
-    define('lamp-bowl', 'g', shape('M-14 26h28l4 6q-18 5-36 0z', WALNUT, 'post', .4), shape('M-39-4C-38 18-20 29 0 29S38 18 39-4z', '#c88c4c', edge=.5),
+    define('lamp-bowl', 'g', shadow(3, 32, 40, 7), shape('M-14 26h28l4 6q-18 5-36 0z', WALNUT, 'post', .4), shape('M-39-4C-38 18-20 29 0 29S38 18 39-4z', '#c88c4c', edge=.5),
            flat('M-37.5 3Q0 21 37.5 3L32 15Q0 33-32 15z', '#6a3418', .75), line('M-37.5 3Q0 21 37.5 3M-32 15Q0 33 32 15', '#ffe2a8', .5), frieze, line('M-24 22.5Q0 32 24 22.5', WALNUT, .4),
            ball(0, -4, 39, 12, '#f2cc90', 'slab', .5), ring(0, -4, 37, 10.8, OAK, .7, dash='.1 1.8'), ball(0, -4, 34.5, 9.6, '#8a5228', 'pit', .3), oval(0, -1.6, 29, 6.8, GILDING),
            ring(0, -2, 9, 2, '#fff3b0', .3, .8), ring(0, -2, 17, 3.9, '#fff3b0', .25, .5), bubbles(7, -20, -4, 20, 2), rod('M0-2q-3-9 2-15', '#f0e4c8', 2.6),
            line('M0-2q-3-9 2-15', OAK, 2.2, .5, '.1 3'), line('M1.4-16.2l1.2-1.4', INK, 2.6), line('M-34 3q3 10 10 15', '#ffffff', 1, .4))
     define('lamp-fire', 'g', glow(0, -18, 52, '#ffa838'), use('it-flame', -15, 0, .8, -14), use('it-flame', 15, 0, .8, 14, True), use('it-flame', 0, 1, 1.55), dots(scatter(12, -22, -48, 22, -24), '#ffd870', .8))
     setting = [workshop_wall(), group(herbs(), at=(-52, -36), scale=.75), bench_top(), group(tea_things(), at=(-66, 9), scale=.9), strew('shaving', scatter(7, 40, 22, 80, 40) + scatter(3, -66, 28, -40, 40), .5, .9),
-               use('acorn', 68, 15, .9, 70), tag_for(9, 55, -22), shadow(3, 32, 40, 7)]
+               use('acorn', 68, 15, .9, 70), tag_for(9, 55, -22)]
     return still_life('iner1', setting, group(
         moving(use('lamp-bowl'), on='1-14'), moving(use('lamp-fire'), on='7-14', keys='7: y -10 scale .12; 14: y 0 scale 1 ease out', about=(0, -4)),
         moving(use('item9', 0, -14, .8, mirror=True), on='2-11', keys='2: x 40 y -6; 6: x 6 y 0; 8:; 11: x 36 y 4 alpha 0', about=(0, -14), tw_name='mc'),
@@ -48,16 +48,17 @@ def melting():
     board = [line('M-58-70v21M-46-70v21', ROPE, .6), shadow(-50, -14, 20, 42, .6), block(-64, -50, 24, 66, '#e0b878', corner=4), [wanted(item, -52, y, .3) for item, y, _ in wants],
              line('M-54-28.5l2 2 2-2M-54-7.5l2 2 2-2', INK, .7)]
     heap = [shape('M-23-9Q-10-17-4-22q4-3 8 0Q10-17 23-9 0 0-23-9z', '#f0b838', edge=.3), dots(scatter(50, -14, -15, 14, -7) + scatter(12, -5, -21, 5, -15), '#8a5a14', .7), dots(scatter(30, -15, -14, 15, -7), '#fffbe0', .7)]
-    setting = [treetops('night', (48, -34)), hearthstone(), board, use('glowcaps', 66, 26, .8), rod('M44 40l26-12M46 34l25-1', IRON, 1.3), shadow(8, 33, 34, 6)]
+    standing = [shadow(0, 33, 34, 6), use('crucible')]
+    setting = [treetops('night', (48, -34)), hearthstone(), board, use('glowcaps', 66, 26, .8), rod('M44 40l26-12M46 34l25-1', IRON, 1.3)]
     return still_life('iner2', setting, group(
         [moving(use(f'item{item}', -52, y, .3), on=label + '-') for item, y, label in wants],
-        group(moving(use('crucible'), on='1-36'),
+        group(moving(standing, on='1-36'),
               moving(use('item12', 0, -25, .5), on='8-32', keys='8: y -24 rotate -40 alpha .3; 13: y 1 rotate 8 alpha 1 ease in; a31: y 0 rotate 0; 25:; 32: y 9 scaley .3 alpha 0', about=(0, -16)),
               moving(heap, on='4-32', keys='4: scale .3; a21: scale 1; 25:; 32: scaley .4', about=(0, -7)),
               moving(line('M9-36Q2-32 0-14', '#ffd24e', 3, dash='.1 2.4'), on='3-6'),
               moving(use('item11', 20, -38, .56), on='2-6', keys='2: rotate -20; 4: rotate -75; 6: alpha .5', about=(20, -38)),
               moving(use('melt'), on='24-36', keys='24: alpha 0; 33: alpha 1'),
-              prize(use('crucible'), use('melt'), box=(-36, -32, 72, 66), tw_on='a3'),
+              prize(standing, use('melt'), box=(-36, -32, 72, 66), tw_on='a3'),
               moving(glow(0, 30, 30, '#ff8828', ry=16), use('item13', 0, 30, .56, 52), on='16-36', keys='16: x -44; 18: x -32 scalex .8; 20: x -20 scalex 1.1; 22: x -9 scalex .8; 24: x 0 scalex 1; 32:; 36: alpha 0', about=(0, 30)),
               at=(8, 0)),
         area(-66, -50, 114, 86), tw_name='bowl2', tw_frames='37', tw_labels='a21=7 a31=15 a3=37'))
@@ -68,7 +69,7 @@ def casting():
     half = [shape('M0-16h13l3 3v44l3 4H0z', CLAY, 'post', .4), line('M0-6h16M0 24h16', IRON, 2.2), dots([(13, -6), (13, 24)], GOLD, 1.3), dots(scatter(26, 2, -13, 15, 32), WALNUT, .4)]
     frame = [rod('M-64 34L-60-22M-4 26L-8-22', '#8a5428', 3.2), rod('M-63-22H-5', STEEL, 1.6), dots([(-60, -22), (-8, -22)], GOLD, 4), shadow(-32, 32, 34, 5)]
     steam = [moving(glow(x, -14, 17, '#ffffff'), on=f'{start}-{start + 8}', keys=f'{start}: scale .4; {start + 8}: x {drift} y -26 scale 1.4 alpha 0 ease out', about=(x, -14)) for x, start, drift in ((10, 14, -12), (20, 15, 14), (15, 16, 0))]
-    setting = [treetops('dusk', (-78, -16)), hearthstone(), frame, tag_for(17, 56, -22), use('toadstool', 68, 28, .42), strew('acorn', [(46, 38), (52, 35)], .5, .6), shadow(16, 35, 26, 5)]
+    setting = [treetops('dusk', (78, -8)), hearthstone(), frame, tag_for(17, 56, -22), use('toadstool', 68, 28, .42), strew('acorn', [(46, 38), (52, 35)], .5, .6), shadow(16, 35, 26, 5)]
     return still_life('iner3', setting, group(
         prize(use('item18', 15, 8, 1), box=(-1, -20, 32, 56), tw_on='17-'),
         moving(group(half, at=(15, 0)), on='1-24', keys='17:; 24: x 14 rotate 50 alpha 0 ease in', about=(34, 35)),

@@ -12,7 +12,7 @@ using runtime::On;
 constexpr runtime::Duration kSlide = 700ms;
 constexpr runtime::Duration kWinDelay = 200ms;
 /// On the chosen tiles, and on those that are in their places.
-constexpr runtime::Glow kGlow = {.colour = 0xFFFFFF, .blur = 10, .inner = true};
+constexpr runtime::Glow kGlow = {.colour = 0xFFFFFF, .blur = 10, .strength = 3, .inner = true};
 
 }  // namespace
 

@@ -110,6 +110,19 @@ TEST_F(HollowTree, TheLatheTakesItsItemsInOrderAndOnlyAtRest) {
   EXPECT_FALSE(player.holds(3));
 }
 
+TEST_F(HollowTree, TheForgeCanBeLeftOnceItHasWeldedAndKeepsTheWorm) {
+  playUpTo("touch welding.mc");
+  player.goTo("zoom53");
+  EXPECT_FALSE(player->shows("downbtn"));
+  player.tapAndWait("welding.mc");
+  player->tap("downbtn");
+  EXPECT_EQ(player.view(), "main3");
+
+  play(player, {take("zoom53", 13)});
+  player->tap("downbtn");
+  EXPECT_FALSE(player->shows("Eye"));
+}
+
 TEST_F(HollowTree, TheFireServesTwiceAndThenGoesEvenIfTheBalloonIsLeftEarly) {
   playUpTo("use item 18");
   player.goTo("zoom17");

@@ -79,6 +79,16 @@ TEST_F(OwlBox, KeepsItsCountThroughAResetAndAVisitElsewhereButNotThroughALoad) {
   EXPECT_EQ(movesLeft(), "45");
 }
 
+TEST_F(OwlBox, StartsASecondGameWithTheMovesThatTheFirstLeft) {
+  player.startPlaying();
+  play(player, solution());
+  player->tap("playagnbtn1");
+  player.startPlaying();
+  playUpTo("solve zoom54");
+  player.goTo("zoom54");
+  EXPECT_EQ(movesLeft(), "30");
+}
+
 TEST_F(OwlBox, IsSkippedInTheMiddleOfASwapWithoutCountingIt) {
   open();
   waste(44);
