@@ -74,6 +74,12 @@ void PuzzleCollection::loadComple2(std::unique_ptr<Clip> book) {
   MC1_->add(std::move(book)).as<PuzzleBookMc>().getAccess(*this, walkNO1_, save_.languge);
 }
 
+void PuzzleCollection::closePuzzle() {
+  // The tiles under the book open on a release.
+  host_.ignoreRestOfTouch();
+  MC1_->removeChildren();
+}
+
 void PuzzleCollection::FinPuzzle() {
   closePuzzle();
   if (save_.isPzzleFinish_level[walkNO1_]) return puzzleFun();
@@ -96,6 +102,7 @@ void PuzzleCollection::puzTest2(int puzzle) {
   save_.totalCoins = save_.totalCoins + kFirstFinishCoins;
   save_.isPzzleFinish_level[puzzle] = true;
   file_.storeData1();
+  host_.showBalance();
   puzzleFun();
 }
 

@@ -15,6 +15,10 @@ class CollectionHost {
   virtual void videoFun(int puzzle) = 0;
   /// Shows the title.
   virtual void leaveCollection() = 0;
+  /// Brings the coin counters of other screens up to date.
+  virtual void showBalance() = 0;
+  /// Keeps the release of a finger that is down now from working whatever comes to lie under it.
+  virtual void ignoreRestOfTouch() = 0;
 
  protected:
   ~CollectionHost() = default;
@@ -45,7 +49,7 @@ class PuzzleCollection final : private pages::PageHost, private BookHost {
 
   void closePage() override { host_.leaveCollection(); }
   void FinPuzzle() override;
-  void closePuzzle() override { MC1_->removeChildren(); }
+  void closePuzzle() override;
   void videoFun(int puzzle) override { host_.videoFun(puzzle); }
 
   runtime::Scheduler& scheduler_;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/game_mc.h"
+#include "puzzles/puzzle_collection.h"
 #include "runtime/stage.h"
 #include "shell/backup_screen.h"
 #include "shell/exit_panel.h"
@@ -21,7 +22,7 @@ namespace shell {
 
 /// What lasts for the whole run. Each part knows only those before it; the economy reaches the
 /// later ones through its host.
-struct ShellMc::Parts final : economy::Host {
+struct ShellMc::Parts final : economy::Host, puzzles::CollectionHost {
   Parts(runtime::Clip& clip, const platform::Settings& settings)
       : shell(clip), platform(clip.stage().platform()), settings(settings) {
     lifecycle.keepPausedWhile([this] { return economy.coins.isOpen(); });
@@ -37,6 +38,9 @@ struct ShellMc::Parts final : economy::Host {
   void askForWalkthrough(const std::string& url) override {
     question.askFun1(url, LeaveAppQuestion::Wording::kWalkthrough);
   }
+  void videoFun(int puzzle) override { economy.links.videoFun(puzzle); }
+  void leaveCollection() override { navigator.go(screens::kTitle); }
+  void ignoreRestOfTouch() override { navigator.ignoreRestOfTouch(); }
 
   void startServices(Step step);
   void langChange();
@@ -63,6 +67,7 @@ struct ShellMc::Parts final : economy::Host {
   MoreGamesOffer moreGames{context, question, host};
   Lifecycle lifecycle{context, host};
   ExitPanel exitPanel{context, host, backup, question};
+  puzzles::PuzzleCollection collection{shell.stage(), save, file, *this};
   StartUp startUp{context, storage, [this](Step step) { startServices(step); }};
 };
 
@@ -107,6 +112,10 @@ std::unique_ptr<Screen> ShellMc::Parts::makeScreen(std::string_view label) {
   // The achievements screen is a clip of its own, and needs nothing beside it.
   if (label == kAchievements) {
     economy.achievementsEntered([this] { navigator.go(navigator.currLabel); });
+  }
+  if (label == kBonus) {
+    context.hide("OutMc");
+    collection.enter(shell);
   }
   return nullptr;
 }
