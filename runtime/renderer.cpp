@@ -1,5 +1,6 @@
 #include "runtime/renderer.h"
 
+#include <algorithm>
 #include <future>
 #include <map>
 
@@ -25,6 +26,28 @@ Matrix placed(const DrawItem& item, int width, int height) {
       item.picture ? Matrix::scaling(item.bounds.width / width, item.bounds.height / height)
                    : Matrix::scaling(1 / kPixelsPerUnit, 1 / kPixelsPerUnit);
   return item.toStage * Matrix::translation(corner) * toUnits;
+}
+
+/// The part of the stage outside which the two lists give the same picture.
+Rect difference(const std::vector<DrawItem>& before, const std::vector<DrawItem>& after) {
+  Rect changed;
+  const auto add = [&changed](const DrawItem& item) {
+    // Smoothing and rounding reach a little beyond a picture.
+    changed = changed.united(item.toStage.apply(item.bounds).intersected(item.clip).grown(2));
+  };
+  // What both lists hold in the same order stays; the rest has come, gone or changed places.
+  auto next = before.begin();
+  for (const DrawItem& item : after) {
+    const auto same = std::find(next, before.end(), item);
+    if (same == before.end()) {
+      add(item);
+    } else {
+      std::for_each(next, same, add);
+      next = same + 1;
+    }
+  }
+  std::for_each(next, before.end(), add);
+  return changed;
 }
 
 }  // namespace
@@ -55,12 +78,13 @@ bool Renderer::render(Stage& stage) {
     if (!decoding.contains(item.key)) textureOf(item);
   }
 
-  canvas_.beginFrame(!coversStage);
+  canvas_.beginFrame(!coversStage, drawn_ ? difference(*drawn_, items) : platform::kStage);
   for (const DrawItem& item : items) {
     const auto& entry = textureOf(item);
     canvas_.draw(*entry.texture, placed(item, entry.width, entry.height), item.alpha, item.clip);
   }
   canvas_.endFrame();
+  ++framesDrawn_;
   drawn_ = std::move(items);
   return true;
 }

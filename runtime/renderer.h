@@ -20,6 +20,7 @@ class Renderer {
   /// Makes the next render() draw in any case.
   void invalidate() { drawn_.reset(); }
 
+  std::int64_t framesDrawn() const { return framesDrawn_; }
   Typesetter& typesetter() { return typesetter_; }
   const TextureCache& textures() const { return textures_; }
 
@@ -30,6 +31,7 @@ class Renderer {
   TextureCache textures_;
   Typesetter typesetter_;
   std::optional<std::vector<DrawItem>> drawn_;
+  std::int64_t framesDrawn_ = 0;
 };
 
 }  // namespace runtime

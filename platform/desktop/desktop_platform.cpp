@@ -8,7 +8,6 @@
 
 #include "platform/curl_http.h"
 #include "platform/desktop/linux_device.h"
-#include "platform/desktop/sdl_canvas.h"
 #include "platform/desktop/sdl_input.h"
 #include "platform/desktop/threaded_audio.h"
 #include "platform/desktop/window.h"
@@ -72,7 +71,6 @@ struct DesktopPlatform::Parts {
   Random random{std::random_device()()};
   TaskQueue tasks;
   Window window;
-  SdlCanvas canvas{window.renderer()};
   SdlInput input{window.handle()};
   ThreadedAudio audio;
   PosixFileOperations fileOperations;
@@ -83,8 +81,8 @@ struct DesktopPlatform::Parts {
   DesktopApp app;
   LinuxDevice device{clock};
 
-  Platform services{clock,      random, canvas, input, audio,  files,
-                    permission, http,   links,  app,   device, tasks};
+  Platform services{clock,      random, window.canvas(), input, audio,  files,
+                    permission, http,   links,           app,   device, tasks};
 };
 
 DesktopPlatform::DesktopPlatform(const std::string& title, const Directories& directories)

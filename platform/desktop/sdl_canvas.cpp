@@ -80,7 +80,7 @@ std::unique_ptr<Texture> SdlCanvas::createTexture(Image image) {
   return texture;
 }
 
-void SdlCanvas::beginFrame(bool clear) {
+void SdlCanvas::beginFrame(bool clear, const Rect& /*changed*/) {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);

@@ -1,9 +1,13 @@
 #include "platform/desktop/window.h"
 
 #include <algorithm>
+#include <array>
+#include <filesystem>
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/desktop/sdl_canvas.h"
+#include "platform/desktop/surface_canvas.h"
 #include "platform/geometry.h"
 
 namespace platform::desktop {
@@ -22,6 +26,17 @@ double largestScaleThatFits() {
   if (SDL_GetDisplayUsableBounds(0, &room) != 0) return kPreferredScale;
   const double fit = std::min(room.w / kStageWidth, (room.h - kTitleBarPixels) / kStageHeight);
   return std::clamp(fit, kSmallestScale, kPreferredScale);
+}
+
+/// Without one, OpenGL is emulated and repaints the whole window for every tick of the clock.
+/// Naming a renderer in SDL_RENDER_DRIVER counts as having one.
+bool hasGraphicsCard() {
+  std::error_code ignored;
+  return SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr ||
+         std::string_view(SDL_GetCurrentVideoDriver()) != "x11" ||
+         std::ranges::any_of(
+             std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+             [&](const char* device) { return std::filesystem::exists(device, ignored); });
 }
 
 int pixels(double stageUnits, double scale) { return static_cast<int>(stageUnits * scale); }
@@ -53,10 +68,15 @@ Window::Window(const std::string& title) {
                        pixels(kStageWidth, scale), pixels(kStageHeight, scale),
                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
   if (!window_) fail(SDL_GetError());
-  // Making the renderer may make the window anew, so it is shown only afterwards.
-  renderer_.reset(SDL_CreateRenderer(handle(), -1, SDL_RENDERER_PRESENTVSYNC));
-  if (!renderer_) renderer_.reset(SDL_CreateRenderer(handle(), -1, SDL_RENDERER_SOFTWARE));
-  if (!renderer_) fail(SDL_GetError());
+  if (!hasGraphicsCard() && SurfaceCanvas::suits(handle())) {
+    canvas_ = std::make_unique<SurfaceCanvas>(handle());
+  } else {
+    // Making the renderer may make the window anew, so it is shown only afterwards.
+    renderer_.reset(SDL_CreateRenderer(handle(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(handle(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) fail(SDL_GetError());
+    canvas_ = std::make_unique<SdlCanvas>(renderer_.get());
+  }
   SDL_SetWindowMinimumSize(handle(), pixels(kStageWidth, kSmallestScale),
                            pixels(kStageHeight, kSmallestScale));
   SDL_ShowWindow(handle());

@@ -1,11 +1,13 @@
-// SDL, initialised, and the game's one window.
+// SDL, initialised, and the game's one window with its canvas.
 #pragma once
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/c_handle.h"
+#include "platform/canvas.h"
 
 namespace platform::desktop {
 
@@ -15,7 +17,7 @@ class Window {
   explicit Window(const std::string& title);
 
   SDL_Window* handle() const { return window_.get(); }
-  SDL_Renderer* renderer() const { return renderer_.get(); }
+  Canvas& canvas() const { return *canvas_; }
 
  private:
   struct Library {
@@ -25,7 +27,8 @@ class Window {
 
   Library library_;
   CHandle<SDL_Window, SDL_DestroyWindow> window_;
-  CHandle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+  CHandle<SDL_Renderer, SDL_DestroyRenderer> renderer_;  // Null where the processor draws.
+  std::unique_ptr<Canvas> canvas_;
 };
 
 }  // namespace platform::desktop

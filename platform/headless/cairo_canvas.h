@@ -1,19 +1,16 @@
 // A canvas in memory, two pixels to the stage unit.
 #pragma once
 
-#include "platform/canvas.h"
 #include "platform/file_operations.h"
+#include "platform/software_canvas.h"
 
 namespace platform::headless {
 
-class CairoCanvas : public Canvas {
+class CairoCanvas : public SoftwareCanvas {
  public:
   static constexpr int kWidth = 1600;
   static constexpr int kHeight = 960;
 
-  std::unique_ptr<Texture> createTexture(Image image) override;
-  void beginFrame(bool clear) override;
-  void draw(const Texture& texture, const Matrix& toStage, double alpha, const Rect& clip) override;
   void endFrame() override { ++framesDrawn_; }
 
   /// The last frame drawn; empty before the first.
@@ -22,6 +19,8 @@ class CairoCanvas : public Canvas {
   [[nodiscard]] bool writePng(const Path& path) const;
 
  private:
+  Pixels target() override;
+
   Image screen_;
   int framesDrawn_ = 0;
 };

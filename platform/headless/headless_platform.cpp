@@ -7,7 +7,22 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
       random(options.seed),
       files(options.fileOperations ? *options.fileOperations : realFileOperations,
             options.directories),
-      storagePermission(tasks, options.permissionGranted) {}
+      storagePermission(tasks, options.permissionGranted),
+      services{clock,
+               random,
+               options.canvas ? *options.canvas : canvas,
+               input,
+               options.audio ? *options.audio : audio,
+               files,
+               storagePermission,
+               http,
+               links,
+               app,
+               device,
+               tasks,
+               nullptr,
+               &analytics,
+               &gameServices} {}
 
 void HeadlessPlatform::settle() {
   constexpr std::chrono::milliseconds kLongestSleep{100};

@@ -20,6 +20,9 @@ struct HeadlessOptions {
   bool permissionGranted = true;
   /// Stands in for the real file system when set; it must outlive the platform.
   FileOperations* fileOperations = nullptr;
+  /// The same for a real window and a real sound card, which the benchmark plays on.
+  Canvas* canvas = nullptr;
+  Audio* audio = nullptr;
 };
 
 /// The game gets `services`; whoever drives it works the other members.
@@ -48,8 +51,7 @@ struct HeadlessPlatform {
   RecordingAnalytics analytics{outbox};
   RecordingGameServices gameServices{outbox, tasks};
 
-  Platform services{clock, random, canvas, input, audio,   files,      storagePermission, http,
-                    links, app,    device, tasks, nullptr, &analytics, &gameServices};
+  Platform services;
 };
 
 }  // namespace platform::headless

@@ -21,12 +21,12 @@ void Driver::pass(Duration duration, const std::function<void()>& deliverLoads) 
     const Duration due = game_.stage().nextDue().value_or(Duration::max());
     if (now == end && due > end) return;
     device_.clock.advance(std::clamp(due, now, end) - now);
-    game_.update();
+    aroundTurn([this] { game_.update(); });
   }
 }
 
 void Driver::send(const platform::InputEvent& event) {
-  if (!device_.app.quitting()) game_.handle(event);
+  if (!device_.app.quitting()) aroundTurn([&] { game_.handle(event); });
 }
 
 void Driver::tap(Point point) {

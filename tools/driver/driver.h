@@ -65,6 +65,10 @@ class Driver {
   std::vector<platform::headless::OutgoingEvent> events() { return device_.outbox.take(); }
   void shot(const platform::Path& png);
 
+  /// Is handed every turn of the game, input or time, and must carry it out. A tool can so draw or
+  /// time what a player's moves bring about.
+  std::function<void(const runtime::Action& turn)> aroundTurn = [](const auto& turn) { turn(); };
+
   platform::headless::HeadlessPlatform& device() { return device_; }
   app::Game& game() { return game_; }
 

@@ -1,0 +1,74 @@
+#include "platform/software_canvas.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/device_pixels.h"
+
+namespace platform {
+namespace {
+
+using Context = CHandle<cairo_t, cairo_destroy>;
+
+class MemoryTexture : public Texture {
+ public:
+  explicit MemoryTexture(Image pixels) : image(std::move(pixels)) {}
+
+  Image image;
+  CHandle<cairo_surface_t, cairo_surface_destroy> surface{cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(image.pixels.data()),
+      image.opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, image.width, image.height,
+      image.width* static_cast<int>(sizeof(std::uint32_t)))};
+};
+
+Context clippedTo(cairo_surface_t* surface, const Rect& area) {
+  Context context(cairo_create(surface));
+  cairo_rectangle(context.get(), area.x, area.y, area.width, area.height);
+  cairo_clip(context.get());
+  return context;
+}
+
+}  // namespace
+
+std::unique_ptr<Texture> SoftwareCanvas::createTexture(Image image) {
+  return std::make_unique<MemoryTexture>(std::move(image));
+}
+
+void SoftwareCanvas::beginFrame(bool clear, const Rect& changed) {
+  const Pixels pixels = target();
+  const bool fresh = std::exchange(pixels_, pixels) != pixels || !surface_;
+  if (fresh) {
+    surface_.reset(cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels.data),
+                                                       CAIRO_FORMAT_RGB24, pixels.width,
+                                                       pixels.height, pixels.stride));
+  }
+  repainted_ = deviceClip(stageToDevice(pixels.width, pixels.height), fresh ? kStage : changed);
+  // A new context paints in opaque black.
+  if (clear) cairo_paint(clippedTo(surface(), repainted_).get());
+}
+
+void SoftwareCanvas::draw(const Texture& texture, const Matrix& toStage, double alpha,
+                          const Rect& clip) {
+  const auto& picture = static_cast<const MemoryTexture&>(texture);
+  const Rect outline{0, 0, 1.0 * picture.image.width, 1.0 * picture.image.height};
+  const Matrix scale = stageToDevice(pixels_.width, pixels_.height);
+  const Matrix m = snappedToPixels(scale * toStage);
+  const Rect area = deviceClip(scale, clip).intersected(repainted_);
+  if (!m.apply(outline).overlaps(area) || alpha <= 0 || m.determinant() == 0) return;
+
+  const Context context = clippedTo(surface(), area);
+  cairo_t* cr = context.get();
+  const cairo_matrix_t matrix{m.a, m.b, m.c, m.d, m.tx, m.ty};
+  cairo_set_matrix(cr, &matrix);
+  cairo_set_source_surface(cr, picture.surface.get(), 0, 0);
+  // As a graphics card samples: bilinear, with the edge pixels repeated up to the outline.
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+  // A pixel is inside the outline or not, so that pictures which abut leave no seam.
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_rectangle(cr, 0, 0, outline.width, outline.height);
+  cairo_clip(cr);
+  cairo_paint_with_alpha(cr, std::min(alpha, 1.0));
+}
+
+}  // namespace platform
