@@ -1,8 +1,8 @@
 // Delivers a client's reports in order, and never from inside the call that caused them.
 #pragma once
 
-#include <deque>
 #include <utility>
+#include <vector>
 
 #include "platform/task_queue.h"
 
@@ -18,16 +18,20 @@ class Reporter {
   }
 
   void post(Report report) {
-    pending_.push_back(tasks_.post([this, report] {
-      pending_.pop_front();
-      listeners_.notify(report);
-    }));
+    if (pending_.empty()) delivery_ = tasks_.post([this] { deliver(); });
+    pending_.push_back(report);
+  }
+
+  /// Delivers what has been posted at once. Not for use inside a call of the client.
+  void deliver() {
+    for (const Report report : std::exchange(pending_, {})) listeners_.notify(report);
   }
 
  private:
   TaskQueue& tasks_;
   Listeners<Report> listeners_;
-  std::deque<Subscription> pending_;
+  std::vector<Report> pending_;
+  Subscription delivery_;
 };
 
 }  // namespace platform

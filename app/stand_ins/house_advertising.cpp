@@ -41,6 +41,8 @@ void HouseAdvertising::advance(runtime::Clip& video) {
   if (video.frame() < video.totalFrames()) return video.gotoAndStop(video.frame() + 1);
   events_.post(kVideoRewarded);
   overlay_.close();
+  // Otherwise the next picture would show the pause popup that lay under the video.
+  events_.deliver();
 }
 
 }  // namespace app::stand_ins

@@ -39,7 +39,6 @@ class EconomyTest : public testing::Test {
     player->tap(button);
     ASSERT_TRUE(player->shows("HouseVideo"));
     player.waitUntil([this] { return !player->shows("HouseVideo"); }, 6s);
-    player->wait(0ms);
   }
 
   void closeVideoEarly(std::string_view button) {
