@@ -24,6 +24,9 @@ fox = g(path("M-52 4C-84-40-150-36-186 22C-140 66-84 52-50 30Z", "url(#fur)"), p
         path("M-30 40L-14 74L-24 104H-10L-8 100L2 72L-4 40ZM48 40L66 72L84 92L96 90L78 68L72 34Z", "#5a2410"),
         path("M-62 16C-62-18-14-20 24-18C52-18 62-34 76-48L116-18C106 4 96 28 72 46L60 78L62 104L72 110H50L46 78L42 52Q8 60-20 48L-46 76L-50 102L-40 110H-62L-62 70L-54 50Q-64 36-62 16Z", "url(#fur)"),
         path("M60 78L62 104L72 110H50L46 78L53 84ZM-46 76L-50 102L-40 110H-62V72L-55 82Z", "#2c140c"), path("M112-14C104 8 94 30 72 46L74 30L64 32L72 16L64 14L78-16Z", "#fff4dc"),
+        path("M-62 12C-58-16-14-19 24-17Q44-17 56-26C50-4 20-2-6-4S-50-4-62 12ZM-60-2C-90-32-124-28-150-13C-120-18-90-14-60 6Z", "#ffb45c", opacity=.7),
+        path("M-20 48Q8 60 42 52L40 44Q10 48-17 38ZM-56 32Q-96 58-140 47L-144 38Q-96 44-58 22Z", "#8a3410", opacity=.6),
+        line("".join(f"M{rng.randint(-136, 44)} {rng.randint(-6, 30)}q-6 0-11 4" for _ in range(44)), "#9c3c10", .8, opacity=.6),
         line("M-20 48Q-8 24-26 8M42 52Q36 30 46 16M-120 4Q-96-6-72 8M-122 28Q-98 32-74 24", "#8a3410", 1.4),
         g(path("M0-26Q-12-28-18-22L-40-52Q-48-24-36-8L-46 8Q-20 16-6 34H0Z", "#e87424"), path("M-24-22L-37-42Q-41-24-34-14Z", "#3a180c"), path("M-46 8Q-28-4-14 10Q-6 18-3 33H-6Q-20 22-46 8Z", "#fff4dc"),
           path("M-24-4Q-15-8-10 3Q-20 4-24-4Z", "#24100a"), disc(-16, -2, 1.2, "#fff"), id="cheek", transform=at(96, -42)),
@@ -31,10 +34,12 @@ fox = g(path("M-52 4C-84-40-150-36-186 22C-140 66-84 52-50 30Z", "url(#fur)"), p
 picture = g(plate(0, 0, 460, 276, "url(#evening)"), disc(-18, -76, 70, "#fff0b8", opacity=.3), disc(-18, -76, 36, "#fff6d4"),
             path("M-230-20Q-150-80-70-36T80-30T230-60V140H-230Z", "#b89458"),
             [path("M0-46L12-20H6L18 4H9L22 28H-22L-9 4H-18L-6-20H-12Z", "#5c6434", transform=at(x, y, scale=size)) for x, y, size in ((-140, -56, .8), (-104, -44, .6), (40, -26, .6), (160, -20, 1))],
-            path("M-230 30Q-100-10 20 20T230 10V140H-230Z", "#7c7c3c"), birch(-204, 24), birch(-168, 12), birch(200, 28), path("M-230 92Q-100 70 20 88T230 80V140H-230Z", "#4c4424"),
+            path("M-230 30Q-100-10 20 20T230 10V140H-230Z", "#7c7c3c"), birch(-212, 20), birch(166, 10), birch(202, 26), path("M-230 92Q-100 70 20 88T230 80V140H-230Z", "#4c4424"),
             [use("oak-leaf", x, rng.uniform(-146, -128) + abs(x) ** 2 / 1700 * rng.random(), rng.uniform(20, 160), rng.uniform(.55, .8), fill=rng.choice(AUTUMN))
              for x in (rng.choice((-1, 1)) * rng.uniform(70, 232) for _ in range(46))],
-            fox, [use("oak-leaf", rng.uniform(-230, 230), rng.uniform(116, 136), rng.uniform(0, 360), .5, fill=rng.choice(AUTUMN)) for _ in range(20)],
+            oval(-6, 112, 110, 9, "url(#contact)", opacity=.7), fox,
+            line("".join(f"M{rng.randint(-226, 226)} {rng.randint(100, 132)}m-4-9l4 9v-12m0 12l5-9" for _ in range(40)), "#a8a450", 1.1),
+            [use("oak-leaf", rng.uniform(-230, 230), rng.uniform(116, 136), rng.uniform(0, 360), .5, fill=rng.choice(AUTUMN)) for _ in range(20)],
             toadstool(-176, 116, 1.3), toadstool(-140, 120, .8), toadstool(166, 112, 1.1), id="picture")
 parts = [
     fade("evening", "#d88c48", "#fbdc98", "#f0c880"), fade("fur", "#f08c30", "#c04c14"), fade("figured-walnut", "#8c5c38", "#4c2c1a", x2=.5),

@@ -29,7 +29,7 @@ parts = [
     cell("honey-cell", "url(#honey)", [path("M0-18C6-6 12-1 12 7A12 12 0 0 1-12 7C-12-1-6-6 0-18Z", "#b8500c", stroke="#ffe890"), line("M-7 6Q-7 12-2 14", "#fff3c0", 2)]),
     piece(LOOKS, round_area(38)),
     g([path(closed([(x, 0), (x + 7, 0), (x + 13, 9), (x + 7, 18), (x, 18), (x + 6, 9)]), "#5c3010", opacity=.8, transform=at(0, -214)) for x in range(-118, 106, 14)], id="plait"),
-    g(ring(0, 0, 30.5, GOLD, 11), ring(0, 0, 30.5, "#14605c", 8.4), turning_arrows(30.5, "#fff8e0", 2.2, 4), id="turns", filter=RELIEF),
+    g(turning_arrows(29, "#fff8e0", 5.4, 3), turning_arrows(29, "#0c5c58", 3.4, 3), id="turns"),
 ]
 box = [g(use("vine", 130, 110, -8, 1.7), use("vine", 150, 190, -14, (1.5, -1.3)), use("clover", 214, 92, 0, 1.3), use("flower", 300, 160, 0, 1.5), use("flower", 192, 170, 0, 1),
          use("bee", 312, 62, -40, 1.2), filter="url(#cast)"),

@@ -264,7 +264,7 @@ def write(script, purpose, *, number, clip_class, cloth, parts, box, live, solve
              use("hint-button", tw_name=f"hintbtn{number}"), use("video-button", tw_name=f"video{number}"),
              use("reset-button", tw_name=f"reset{number}") if reset == "host" else (),
              use("close-button", 771, 32, tw_name="btnclose", tw_button=""),
-             g(use("hint-frame"), use("solved", 370, 245, scale=.82), use("hint-badge"),
+             g(use("hint-frame"), use("solved", 370, 244, scale=.8), use("hint-badge"),
                tw_name=f"hint{number}", tw_hidden="", tw_touch="self"), id="puzzle")
     lines = ['<svg xmlns="http://www.w3.org/2000/svg" xmlns:tw="urn:tarnwick" xmlns:xi="http://www.w3.org/2001/XInclude" viewBox="0 0 800 480">',
              f"<!-- Written by {script.name}: change that, not this. {purpose} -->", "<defs>", '<xi:include href="materials.svg"/>',

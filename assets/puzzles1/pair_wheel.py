@@ -31,25 +31,34 @@ CREATURES = {
 LOOKS = [*CREATURES, *(name + "-matched" for name in CREATURES)]
 parts = [
     glow("coral", "#fff0e0", "#ffb8a0", "#d8687c"), glow("lagoon", "#1c7c90", "#0c3858"), path(fluted(scaled(RIM, .975)), id="outline"),
+    element("clipPath", use("outline"), id="shell"),
     path("M-60 130L-150 168Q-156 200-136 220H136Q156 200 150 168L60 130Z", id="ears"),
     [[g(drawing, id=name + "-cameo", filter=RELIEF),
       g(disc(1.5, 3, 42, "url(#contact)"), disc(0, 0, 38, SILVER), disc(0, 0, 34, ground), use(name + "-cameo"), use("ball", scale=3.4, opacity=.45), id=name),
       g(disc(1.5, 3, 42, "url(#contact)"), disc(0, 0, 38, GOLD), disc(0, 0, 29, "#9a6418"), use(name + "-cameo", scale=.82), disc(0, 0, 29, "#ffc850", opacity=.15), use("pearl-ring"),
         use("goal-seal", 24, 25), id=name + "-matched")] for name, (ground, drawing) in CREATURES.items()],
     g([use("pearl", *polar(33.5, 20 * i), scale=.4) for i in range(18)], id="pearl-ring"),
+    g(line("M46 176Q84 160 104 136T160 112M78 160Q80 146 72 134M92 149Q116 152 138 138M112 128Q112 112 122 98M136 116Q146 104 144 92M116 149Q124 154 136 153", "#c82c3c", 5),
+      [use("pearl", x, y, scale=.5) for x, y in ((72, 134), (138, 138), (122, 98), (160, 112))], id="reef", filter=RELIEF),
     # The pick's indicator stays behind after a match, so it is only a glint; the glow marks the pick.
     piece(LOOKS, [g(use("sparkle", -24, -26, scale=.9, fill="#fff", tw_on=2), tw_name="s1", tw_frames=2), round_area(44)]),
 ]
 ROWS = PLACES[:6], PLACES[6:]
-POOL = closed(spline([(0, -172), (150, -152), (268, -100), (306, -36), (270, 40), (206, 76), (100, 56), (0, 46), (-130, 62), (-236, 96), (-298, 66), (-298, -4), (-246, -104), (-130, -158), (0, -172)]))
+BANK = [(140, -158), (258, -106), (304, -24), (296, 60), (240, 94), (130, 62)]
+POOL = closed(spline([(0, 46), *((-x, y) for x, y in reversed(BANK)), (0, -172), *BANK, (0, 46)]))
+RIBS = scaled(RIM, .975)
 box = [lid("ears", "url(#coral)", "#7a3444"), line("".join(f"M{s * 60} 196L{s * 146} {y}" for s in (-1, 1) for y in (176, 192, 208)), "#b85868", 1.4),
        lid("outline", "url(#coral)", "#7a3444"),
-       [path(closed([HINGE, a, ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)]), "#8c2c50", opacity=.16) for a, b in zip(scaled(RIM, .975), scaled(RIM, .975)[1:])],
-       line("".join(through([HINGE, point]) for point in scaled(RIM, .975)), GILT, 1.8, filter=RELIEF),
+       g([path(closed([HINGE, *((x * 1.2, HINGE[1] + (y - HINGE[1]) * 1.2) for x, y in (a, b))]), "#8c2c50", opacity=.15) for a, b in zip(RIBS[1::2], RIBS[2::2])],
+         clip_path="url(#shell)"),
+       line("".join(through([HINGE, point]) for point in RIBS), GILT, 1.8, filter=RELIEF),
        [use("pearl", (a[0] + b[0]) / 2, (a[1] + b[1]) / 2, scale=.7) for a, b in zip(scaled(RIM, .965), scaled(RIM, .965)[1:])],
        well(POOL, "url(#lagoon)", "felt"),
        line(through(ROWS[0]) + through(ROWS[1]) + through(point for pair in zip(ROWS[1], ROWS[0]) for point in pair), GILT, 2.4, opacity=.8),
        [disc(x, y, 33, "#08243c", stroke=GILT) for x, y in PLACES],
-       g(path(star(14, 46, 37), GOLD), disc(0, 0, 33, "#8a5a1e"), transform=at(0, 164), filter=RELIEF), use("pearl", 0, 164, scale=3)]
+       mirrored("reef"), g(path(star(14, 38, 31), GOLD), disc(0, 0, 27, "#8a5a1e"), transform=at(0, 176), filter=RELIEF), use("pearl", 0, 176, scale=2.4),
+       # The rule in a picture: two of a kind are matched.
+       well(rounded(0, 94, 190, 52, 24), "url(#lagoon)", width=5), use("starfish", -66, 94, scale=.5), use("starfish", -24, 94, scale=.5),
+       use("arrowhead", 20, 94, fill=GILT), use("starfish-matched", 62, 94, scale=.55)]
 write(__file__, __doc__, number=7, clip_class="PairWheelPuzzle", cloth="#2c4c7c", parts=parts, box=box, live=placed("n", PLACES),
       solved=laid_out([LOOKS[5 + kind] for kind in (1, 6, 6, 5, 5, 4, 4, 3, 3, 2, 2, 1)], PLACES))

@@ -86,5 +86,5 @@ box = [lid("outline", "url(#teak)", "#3a1e10", "grainH"), line("".join(f"M-354 {
        use("keyhole", 0, 184), use("hinge", -150, -222), use("hinge", 150, -222),
        [use("screw", x, y, scale=.8) for x in range(-200, 201, 80) for y in (-184, 184)]]
 live = g(placed("i", CELLS + POCKETS), placed("r", WHEELS, "wheel", tw_button=""), tw_name="imc4")
-solved = [laid_out(TILES, CELLS), [g(around("spoke", 8), use("round-primary"), transform=at(x, y)) for x, y in WHEELS]]
+solved = [laid_out(TILES, CELLS), laid_out(["wheel"] * 2, WHEELS)]
 write(__file__, __doc__, number=1, clip_class="PocketSlidePuzzle", cloth="#1d4258", parts=parts, box=box, live=live, solved=solved, reset="reset_btn")

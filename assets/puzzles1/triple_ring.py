@@ -8,8 +8,8 @@ BIG = 174
 SMALL = BIG * sin(radians(36)) / sin(radians(75))
 APART = BIG * cos(radians(36)) + SMALL * cos(radians(75))
 # Each ring: its centre, radius, first angle, enamel and places in clockwise order.
-RINGS = [(-APART, SMALL, -75, "#b4601c", [*range(1, 13)]), (APART, SMALL, -105, "#9aa4c4", [18, *range(31, 37), 22, *range(37, 41)]),
-         (0, BIG, 216, "#1c50b0", [1, *range(13, 28), 6, 28, 29, 30])]
+RINGS = [(-APART, SMALL, -75, "#743410", [*range(1, 13)]), (APART, SMALL, -105, "#646c94", [18, *range(31, 37), 22, *range(37, 41)]),
+         (0, BIG, 216, "#122c78", [1, *range(13, 28), 6, 28, 29, 30])]
 spots = {place: polar(radius, first + 360 * i / len(places), x) for x, radius, first, _, places in RINGS for i, place in enumerate(places)}
 PLACES = [spots[place] for place in range(1, 41)]
 KEYS = [("sun", -222, 25), ("star", 0, 34), ("moon", 222, 25)]
@@ -35,7 +35,7 @@ def key(look, radius):
 
 
 parts = [
-    glow("night", "#303a8c", "#1a1c56", "#0e0c2e"), glow("amber", "#ffd860", "#f08c1c", "#b8480c"), glow("lapis", "#4c94ff", "#1e4cc8", "#12247c"),
+    glow("night", "#303a8c", "#1a1c56", "#0e0c2e"), glow("amber", "#ffd860", "#f08c1c", "#b8480c"), glow("lapis", "#68b0ff", "#2c68e4", "#1838a0"),
     path(lobes(48), id="outline"), path(star(12, 15, 9) + "M0-6A6 6 0 1 0 .1-6Z", id="sun-mark"),
     path(star(5, 14, 5.5), id="star-mark"), path("M3-13A13 13 0 1 0 12 6A11 11 0 0 1 3-13Z", id="moon-mark"),
     [g(disc(1.5, 3, 23, "url(#contact)"), disc(0, 0, 21, face), use(look + "-mark", fill=ink), use("ball", scale=2.1), id=look)

@@ -22,6 +22,25 @@ TEST_F(BonusPage, AFirstFinishShowsTheMessageThenTheCoinsAndThenPays) {
   EXPECT_EQ(savedCoins(), kStartCoins + 20);
 }
 
+TEST_F(BonusPage, SpeaksThePlayersLanguage) {
+  player.kill();
+  player.seedSave({{"languge", "german"}});
+  toBonusPage();
+  solve(5);
+  for (const char* text : {"puzzles.txt1", "puzzles.txt2", "a10.start_mc", "Msg.txt1"}) {
+    EXPECT_EQ(clip(text).label(), "german") << text;
+  }
+}
+
+TEST_F(BonusPage, APressWhereTheCloseButtonLiesPutsAwayOnlyTheHint) {
+  open(6);
+  const auto close = player->touchPoint("btnclose");
+  player->tap("hintbtn6");
+  player->tap(close);
+  EXPECT_FALSE(player->shows("hint6"));
+  EXPECT_TRUE(isOpen());
+}
+
 TEST_F(BonusPage, ALaterFinishPaysNothingEvenAfterARestart) {
   solve(10);
   player->wait(kRewardTime);
