@@ -34,6 +34,7 @@ void Game::handle(const platform::InputEvent& event) {
   // The pause popup is drawn once, and a window that is uncovered must not stay blank.
   drawInBackground_ = drawInBackground_ || !std::holds_alternative<platform::FingerMove>(event);
   if (std::holds_alternative<platform::BackKey>(event) && standIns_.takeBackKey()) return;
+  hadInput_ = true;
   stage_.handle(event);
 }
 
@@ -44,7 +45,8 @@ bool Game::render() {
 }
 
 void Game::turn() {
-  render();
+  const bool drew = render();
+  if (std::exchange(hadInput_, false) || drew) platform_.input.showHand(stage_.pointer().invited());
   for (const platform::InputEvent& event : platform_.input.wait(timeToSleep())) {
     if (!platform_.app.quitting()) handle(event);
   }

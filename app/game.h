@@ -38,6 +38,7 @@ class Game {
   runtime::Renderer renderer_;
   bool active_ = true;
   bool drawInBackground_ = false;
+  bool hadInput_ = false;
 };
 
 }  // namespace app

@@ -47,6 +47,9 @@ class Input {
   /// Turns TextTyped events on. An input method shows its candidates beside `field`.
   virtual void startTextInput(const Rect& field) = 0;
   virtual void stopTextInput() = 0;
+
+  /// Whether the mouse pointer, where there is one, is a hand or an arrow.
+  virtual void showHand(bool hand) = 0;
 };
 
 }  // namespace platform

@@ -168,7 +168,8 @@ class Clip : public Owner {
   void on(On event, Listener listener);
   void on(On event, Action action);
   void off(On event) { on(event, Listener()); }
-  /// Whether touching it means anything, as far as the clip itself can tell.
+  /// Whether it is a button or a hot spot, or listens for touches. One that fills most of the
+  /// screen does not count: it only blocks, or listens on behalf of its children.
   bool invitesTouch() const;
 
   /// The clip and all inside it swallow touches until unlockInput(), or until `holder` ends. This

@@ -42,6 +42,13 @@ const Clip* Pointer::pressed() const {
   return pressed_.get() == over_.get() ? pressed_.get() : nullptr;
 }
 
+bool Pointer::invited() const {
+  // Looked up afresh, because the screen also changes under a mouse that rests.
+  const Clip* clip = hitTest(root_, position_);
+  while (clip && !clip->invitesTouch()) clip = clip->parent();
+  return clip != nullptr;
+}
+
 void Pointer::startDrag(Clip& clip, std::optional<Rect> bounds) {
   if (!clip.parent()) return;
   dragged_ = &clip;

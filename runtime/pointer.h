@@ -21,8 +21,8 @@ class Pointer {
   Point position() const { return position_; }
   /// The clip that the finger went down on, while it is still down and over it.
   const Clip* pressed() const;
-  /// The clip that the pointer is over.
-  const Clip* hovered() const { return over_.get(); }
+  /// Whether it is over a clip that invites a touch, or over something inside one.
+  bool invited() const;
 
   /// The clip follows the finger from where it was grabbed; `bounds` limits its position.
   void startDrag(Clip& clip, std::optional<Rect> bounds = {});

@@ -39,6 +39,11 @@ void SdlInput::startTextInput(const Rect& field) {
 
 void SdlInput::stopTextInput() { SDL_StopTextInput(); }
 
+void SdlInput::showHand(bool hand) {
+  SDL_Cursor* wanted = hand && hand_ ? hand_.get() : SDL_GetDefaultCursor();
+  if (wanted != SDL_GetCursor()) SDL_SetCursor(wanted);
+}
+
 void SdlInput::translate(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include "platform/c_handle.h"
 #include "platform/input.h"
 
 namespace platform::desktop {
@@ -14,6 +15,7 @@ class SdlInput : public Input {
   std::vector<InputEvent> wait(std::chrono::milliseconds timeout) override;
   void startTextInput(const Rect& field) override;
   void stopTextInput() override;
+  void showHand(bool hand) override;
 
  private:
   void translate(const SDL_Event& event);
@@ -24,6 +26,7 @@ class SdlInput : public Input {
   Point onStage(int x, int y) const;
 
   SDL_Window* window_;
+  CHandle<SDL_Cursor, SDL_FreeCursor> hand_{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)};
   std::vector<InputEvent> pending_;
   bool active_ = true;
 };

@@ -33,6 +33,7 @@ class QueuedInput : public Input {
   }
   void startTextInput(const Rect&) override { typing_ = true; }
   void stopTextInput() override { typing_ = false; }
+  void showHand(bool) override {}
 
   void push(InputEvent event) { events_.push_back(std::move(event)); }
   bool typing() const { return typing_; }
