@@ -185,6 +185,7 @@ Clip& Clip::place(const Placement& placement) {
 }
 
 void Clip::runScripts() {
+  if (!parent_) return;  // They wait for add().
   if (alive() && !std::exchange(added_, true)) onAdded();
   if (alive() && std::exchange(scriptDue_, false)) {
     const int frame = frame_;
@@ -244,8 +245,10 @@ void Clip::on(On event, Action action) {
 bool Clip::invitesTouch() const {
   const bool hotSpot = !symbol_->areas.empty() && symbol_->pictures.empty() && children_.empty();
   const auto listensFor = [this](On event) { return bool(listeners_[static_cast<int>(event)]); };
-  return symbol_->button || hotSpot || listensFor(On::kPress) || listensFor(On::kRelease) ||
-         listensFor(On::kClick);
+  const bool listens = listensFor(On::kPress) || listensFor(On::kRelease) || listensFor(On::kClick);
+  if (!symbol_->button && !hotSpot && !listens) return false;
+  const Rect covered = stageBounds().intersected(platform::kStage);
+  return covered.width * covered.height < platform::kStageWidth * platform::kStageHeight / 2;
 }
 
 void Clip::notify(On event, const Touch& touch) {
@@ -264,15 +267,22 @@ Timer Clip::every(Duration period, Action action) {
 }
 
 void Clip::tween(Duration duration, const TweenTarget& target, Action onComplete) {
-  const Pose from = pose;
-  const Pose to{target.position.value_or(from.position), target.rotation.value_or(from.rotation),
-                target.scale.value_or(from.scaleX), target.scale.value_or(from.scaleY),
-                target.alpha.value_or(from.alpha)};
+  const auto step = [this, target, from = pose](double share) {
+    // What the target leaves out may be changed meanwhile, by a drag for one.
+    const auto move = [share](double& value, double start, std::optional<double> end) {
+      if (end) value = std::lerp(start, *end, share);
+    };
+    if (target.position) {
+      move(pose.position.x, from.position.x, target.position->x);
+      move(pose.position.y, from.position.y, target.position->y);
+    }
+    move(pose.rotation, from.rotation, target.rotation);
+    move(pose.scaleX, from.scaleX, target.scale);
+    move(pose.scaleY, from.scaleY, target.scale);
+    move(pose.alpha, from.alpha, target.alpha);
+  };
   tween_.cancel();
-  tween_ = stage_->scheduler().animate(
-      *this, duration, target.ease,
-      [this, from, to](double share) { pose = Pose::between(from, to, share); },
-      std::move(onComplete));
+  tween_ = stage_->scheduler().animate(*this, duration, target.ease, step, std::move(onComplete));
 }
 
 }  // namespace runtime

@@ -34,8 +34,10 @@ class Flattener {
   std::vector<DrawItem> flatten(const Clip& root) {
     std::vector<DrawItem> items;
     addClip(root, {}, 1, platform::kStage, items);
-    for (const Clip* clip : std::vector(lifted_)) {
-      addClip(*clip, clip->parent()->toStage(), 1, platform::kStage, items);
+    while (!lifted_.empty()) {
+      for (const Clip* clip : std::exchange(lifted_, {})) {
+        addClip(*clip, clip->parent()->toStage(), 1, platform::kStage, items);
+      }
     }
     return items;
   }
@@ -88,7 +90,10 @@ class Flattener {
     DrawItem item{.kind = DrawItem::Kind::kGlow,
                   .key = hashOf(glow.colour, glow.blur, glow.strength, glow.inner, glow.alpha),
                   .source = &clip};
+    // What is lifted out of the clip does not glow with it, and is not to be drawn twice.
+    const std::size_t lifted = lifted_.size();
     addContent(clip, {}, 1, kEverywhere, item.glowing);
+    lifted_.resize(lifted);
     for (const DrawItem& part : item.glowing) {
       const auto& [a, b, c, d, tx, ty] = part.toStage;
       item.key = hashOf(item.key, part.key, a, b, c, d, tx, ty, part.alpha);

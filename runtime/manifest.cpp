@@ -13,7 +13,8 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int kFormat = 1;
-constexpr int kMaxJsonDepth = 12;
+/// Ten times those of a level. Each costs far more memory than the two bytes that it is written in.
+constexpr int kMaxJsonContainers = 250'000;
 constexpr int kMaxNesting = 48;
 constexpr double kMaxInstances = 200'000;
 constexpr int kMaxFrames = 10'000;
@@ -171,12 +172,12 @@ void check(const Library& library) {
 }  // namespace
 
 Library readManifest(std::string_view json) {
+  const auto opens = [](char c) { return c == '{' || c == '['; };
+  require(std::ranges::count_if(json, opens) <= kMaxJsonContainers, "manifest too large");
   Library library;
   try {
-    const Json parsed = Json::parse(json, [](int depth, Json::parse_event_t, Json&) {
-      require(depth <= kMaxJsonDepth, "manifest nested too deeply");
-      return true;
-    });
+    // Neither the parser nor decode() goes down the stack as deep as the text is nested.
+    const Json parsed = Json::parse(json);
     require(parsed.at("format") == kFormat, "unknown package format");
     decode(parsed, library);
   } catch (const Json::exception& error) {

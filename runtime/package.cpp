@@ -55,7 +55,10 @@ std::optional<platform::Bytes> Package::read(const std::string& file) const {
       zip_fopen_index(archive_.get(), status.index, 0));
   if (!opened) return std::nullopt;
   platform::Bytes content(status.size, '\0');
-  if (zip_fread(opened.get(), content.data(), content.size()) != std::ssize(content)) {
+  // The checksum is compared only on an attempt to read past the end.
+  char beyond = 0;
+  if (zip_fread(opened.get(), content.data(), content.size()) != std::ssize(content) ||
+      zip_fread(opened.get(), &beyond, 1) != 0) {
     return std::nullopt;
   }
   return content;

@@ -1,5 +1,7 @@
 #include "runtime/stage.h"
 
+#include <utility>
+
 #include "platform/language.h"
 #include "runtime/hit_test.h"
 #include "runtime/utf8.h"
@@ -39,7 +41,7 @@ Stage::Stage(platform::Platform& platform, ClassTable classes)
 
 Stage::~Stage() {
   root_->removeChildren();
-  removed_.clear();
+  freeRemoved();
 }
 
 std::unique_ptr<Clip> Stage::makeRoot(const std::shared_ptr<const Package>& package) {
@@ -160,7 +162,12 @@ void Stage::advanceTimelines() {
 
 void Stage::endEvent() {
   if (typing_ && !focus_) focus(nullptr);
-  removed_.clear();
+  freeRemoved();
+}
+
+void Stage::freeRemoved() {
+  // A destructor may remove further clips.
+  while (!removed_.empty()) std::exchange(removed_, {});
 }
 
 Duration Stage::nextFrameDue() const {

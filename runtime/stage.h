@@ -73,6 +73,7 @@ class Stage {
   std::unique_ptr<Clip> construct(const std::shared_ptr<const Package>& package,
                                   const Symbol& symbol);
   void freeLater(std::unique_ptr<Clip> clip) { removed_.push_back(std::move(clip)); }
+  void freeRemoved();
   void endEvent();
   Duration nextFrameDue() const;
   void advanceTimelines();

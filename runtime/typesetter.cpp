@@ -56,6 +56,10 @@ class Typesetter::Fonts {
     PangoLayout* layout = fitted.layout.get();
     const bool valid = g_utf8_validate(clip.text().c_str(), -1, nullptr) != 0;
     pango_layout_set_text(layout, (valid ? clip.text() : printable(clip.text())).c_str(), -1);
+    // Pango goes by the first letter, which in an Arabic sentence may be that of a Latin name.
+    const bool arabic = clip.symbol().localized && tag == "ar";
+    pango_context_set_base_dir(context_.get(), arabic ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
+    pango_layout_set_auto_dir(layout, !arabic);
     const int width = pango_units_from_double(text.box.width * kPixelsPerUnit);
     pango_layout_set_width(layout, width);
 
