@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::string_view kHintPrefix = "mcHint_";
 constexpr double kFarthestPosition = 10'000;
+/// The TOML library goes down the stack for each part of a dotted key, with no limit of its own.
+constexpr int kMaxDots = 4000;
 
 /// 0 for a text that is no number.
 int numberIn(std::string_view text) {
@@ -231,6 +233,7 @@ const ViewRule* LevelTable::viewExamining(int item) const {
 }
 
 LevelTable readLevelTable(std::string_view toml) {
+  if (std::ranges::count(toml, '.') > kMaxDots) throw LevelError(1, "the tables are too large");
   try {
     return TableRow::readWhole(toml::parse(toml), readLevel);
   } catch (const toml::parse_error& error) {
