@@ -196,7 +196,7 @@ class Compiler::ClipSource {
       symbol.localized = frames == "languages";
       symbol.frames = symbol.localized       ? platform::kLanguageCount
                       : frames == "children" ? std::max<int>(1, drawnChildren(innermost()).size())
-                                             : static_cast<int>(parseNumber(frames));
+                                             : parseFrameNumber(frames);
       Timeline timeline{.frames = symbol.frames};
       timeline.parseLabels((*this)["tw:labels"].value());
       symbol.labels = timeline.labels;

@@ -1,19 +1,15 @@
 #include "tools/packer/packing.h"
 
 #include <toml++/toml.h>
-#include <zip.h>
 
 #include "engine/level_check.h"
-#include "platform/c_handle.h"
 #include "platform/language.h"
 #include "runtime/manifest.h"
+#include "tools/archive/archive.h"
 #include "tools/packer/compiler.h"
 
 namespace packer {
 namespace {
-
-/// Every entry bears this date, so that the same sources give the same digest.
-constexpr std::time_t kEntryTime = 1'700'000'000;
 
 toml::table readManifest(const Path& path) {
   try {
@@ -82,34 +78,14 @@ std::vector<Path> PackageSource::inputs() const {
 
 void writePackage(const Path& output, const runtime::Library& library, const Path& cache,
                   std::map<std::string, Path> files) {
-  std::map<std::string, std::string> entries{
-      {runtime::kManifestFile, runtime::writeManifest(library)}};
+  archive::Entries entries{{runtime::kManifestFile, runtime::writeManifest(library)}};
   runtime::readManifest(entries.begin()->second);
   for (const runtime::Symbol& symbol : library.symbols) {
     for (const runtime::Picture& picture : symbol.pictures)
       files[picture.file] = cache / picture.file;
   }
   for (const auto& [name, path] : files) entries[name] = readFile(path);
-
-  const auto require = [&](bool done) {
-    if (!done) throw SourceError(output.string() + ": cannot be written");
-  };
-  if (output.has_parent_path()) std::filesystem::create_directories(output.parent_path());
-  platform::CHandle<zip_t, zip_discard> zip(
-      zip_open(output.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr));
-  require(zip != nullptr);
-  for (const auto& [name, content] : entries) {
-    const zip_int64_t index =
-        zip_file_add(zip.get(), name.c_str(),
-                     zip_source_buffer(zip.get(), content.data(), content.size(), 0), 0);
-    require(index >= 0);
-    const bool compressed = name.ends_with(".webp") || name.ends_with(".ogg");
-    zip_set_file_compression(zip.get(), index, compressed ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
-    zip_file_set_mtime(zip.get(), index, kEntryTime, 0);
-  }
-  // Closing writes the file, and frees the archive if it succeeds.
-  require(zip_close(zip.get()) == 0);
-  static_cast<void>(zip.release());
+  writeFile(output, archive::zipOf(entries));
 }
 
 }  // namespace packer

@@ -90,6 +90,12 @@ std::vector<double> parseNumbers(std::string_view text) {
   return numbers;
 }
 
+int parseFrameNumber(const std::string& text) {
+  constexpr std::size_t kMaxDigits = 4;
+  if (!isNumber(text) || text.size() > kMaxDigits) refuse("a frame number", text);
+  return std::stoi(text);
+}
+
 Point parsePoint(std::string_view text) {
   const auto v = parseNumbers(text);
   if (v.size() != 2) refuse("\"x y\"", text);
@@ -141,9 +147,9 @@ void Timeline::parseLabels(std::string_view text) {
   for (const std::string& word : split(text)) {
     std::smatch match;
     if (!std::regex_match(word, match, kLabel)) refuse("label=frame", word);
-    int frame = std::stoi(match[4]);
+    int frame = parseFrameNumber(match[4]);
     if (match[2].matched) {
-      for (int n = std::stoi(match[2]); n <= std::stoi(match[3]); ++n) {
+      for (int n = parseFrameNumber(match[2]); n <= parseFrameNumber(match[3]); ++n) {
         labels[match[1].str() + std::to_string(n)] = frame++;
       }
       --frame;
@@ -156,7 +162,7 @@ void Timeline::parseLabels(std::string_view text) {
 
 int Timeline::frameOf(const std::string& word) {
   if (isNumber(word)) {
-    const int frame = std::stoi(word);
+    const int frame = parseFrameNumber(word);
     if (unknown == Unknown::kError && (frame < 1 || frame > frames)) {
       refuse("one of the " + std::to_string(frames) + " frames of the timeline around it", word);
     }

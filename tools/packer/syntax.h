@@ -18,6 +18,7 @@ using platform::Rect;
 std::vector<std::string> split(std::string_view text, std::string_view separators = " ,\t\r\n");
 double parseNumber(const std::string& text);
 std::vector<double> parseNumbers(std::string_view text);
+int parseFrameNumber(const std::string& text);
 Point parsePoint(std::string_view text);
 Rect parseRect(std::string_view text);
 Matrix parseTransform(std::string_view text);
