@@ -2,7 +2,7 @@
 #include <cmath>
 #include <set>
 
-#include "tests/brenn_1/solution.h"
+#include "tests/brenn_1/fixture.h"
 
 namespace tests::brenn_1 {
 namespace {
@@ -12,7 +12,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 TEST_F(House, IsPlayedToTheBookWhichStopsTheClockAndLeadsToTheScoreAndLevel2) {
-  play(player, solutionUpTo("finish"));
+  play(player, upTo(solution(), "finish"));
   EXPECT_THAT(player.held(), ElementsAre(33));
 
   player.goTo("iner6");
@@ -38,7 +38,7 @@ TEST_F(House, IsPlayedToTheBookWhichStopsTheClockAndLeadsToTheScoreAndLevel2) {
 }
 
 TEST_F(House, IsPlayedThroughWithAKillAfterEveryMove) {
-  playInterrupted(player, solutionUpTo("finish"));
+  playInterrupted(player, upTo(solution(), "finish"));
   EXPECT_THAT(player.held(), ElementsAre(33));
   player.goTo("iner6");
   player->tap("mcBook");
@@ -78,7 +78,7 @@ TEST_F(House, ShowsEveryCloseViewFromItsRoomAndLeadsBack) {
 
 TEST_F(House, OffersEachHintUntilItsTargetHasWhatItWants) {
   std::set<int> pages;
-  for (const Move& move : solutionUpTo("finish")) {
+  for (const Move& move : upTo(solution(), "finish")) {
     const auto item =
         move.description.starts_with("use item") ? std::stoi(move.description.substr(9)) : 0;
     const auto& drops = player.table().drops;
@@ -91,7 +91,7 @@ TEST_F(House, OffersEachHintUntilItsTargetHasWhatItWants) {
     player.goTo(drop->view);
     const std::string button = player.table().view(drop->view)->hint->button;
     player->tap(button);
-    pages.insert(frameOf("mcHintContainer"));
+    pages.insert(player.frameOf("mcHintContainer"));
     EXPECT_TRUE(player->shows("mcTranslationText")) << button;
     EXPECT_THAT(player->overflowingTexts(), IsEmpty()) << button;
     player->tap("mcHintContainer");

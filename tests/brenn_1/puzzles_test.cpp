@@ -1,5 +1,5 @@
 // The two cabinets, worked by touch.
-#include "tests/brenn_1/solution.h"
+#include "tests/brenn_1/fixture.h"
 
 namespace tests::brenn_1 {
 namespace {
@@ -17,7 +17,7 @@ class Cabinets : public House {
   std::vector<int> six(const std::string& letter) {
     std::vector<int> frames;
     for (int number = 1; number <= 6; ++number) {
-      frames.push_back(frameOf(letter + std::to_string(number)));
+      frames.push_back(player.frameOf(letter + std::to_string(number)));
     }
     return frames;
   }
@@ -26,7 +26,8 @@ class Cabinets : public House {
   std::vector<int> flipped() {
     std::vector<int> tiles;
     for (int tile = 1; tile <= 30; ++tile) {
-      if (frameOf("puzz1.i" + std::to_string(tile)) != (tile <= 15 ? 2 : 1)) tiles.push_back(tile);
+      if (player.frameOf("puzz1.i" + std::to_string(tile)) != (tile <= 15 ? 2 : 1))
+        tiles.push_back(tile);
     }
     return tiles;
   }

@@ -1,5 +1,5 @@
 // What is particular to level 1's scenes: the door, the examined items, the shells and the forge.
-#include "tests/brenn_1/solution.h"
+#include "tests/brenn_1/fixture.h"
 
 namespace tests::brenn_1 {
 namespace {
@@ -24,7 +24,7 @@ TEST_F(House, LetsNobodyOutOfTheStudyButThroughTheOpenedDoor) {
 }
 
 TEST_F(House, KeepsAnExaminedItemsRewardWhenKilledDuringItsFlight) {
-  play(player, solutionUpTo("take item 7"));
+  play(player, upTo(solution(), "take item 7"));
   player->tap("box12.pt1");
   player.restart();
   player.startPlaying();
@@ -33,7 +33,7 @@ TEST_F(House, KeepsAnExaminedItemsRewardWhenKilledDuringItsFlight) {
 }
 
 TEST_F(House, WantsBothShellsBeforeTheWandAndUsesBothUp) {
-  play(player, solutionUpTo("take item 19"));
+  play(player, upTo(solution(), "take item 19"));
   player.goTo("iner5");
   EXPECT_TRUE(player->shows("box16.a1"));
   EXPECT_FALSE(player->shows("box16.a2"));
@@ -44,7 +44,7 @@ TEST_F(House, WantsBothShellsBeforeTheWandAndUsesBothUp) {
   play(player, {take("zoom28", 19)});
   player->tap(player.slotOf(19));
   EXPECT_TRUE(player->shows("box16.a2"));
-  play(player, solutionUpTo("finish"));
+  play(player, upTo(solution(), "finish"));
   player.tapAndWait("closeBtn");
   EXPECT_EQ(player.view(), "zoom28");
   EXPECT_THAT(player.held(), ElementsAre(33));
@@ -60,7 +60,7 @@ TEST_F(House, HoldsThePlayerAtTheForgeUntilTheMoonIsTaken) {
   EXPECT_FALSE(player->reaches("pausebut"));
   player.calm();
   player->tap("welding.mc");
-  EXPECT_EQ(frameOf("welding"), 80);
+  EXPECT_EQ(player.frameOf("welding"), 80);
   EXPECT_FALSE(player->shows("downbtn"));
 
   player.tapAndWait("welding.pt1");
@@ -81,7 +81,7 @@ TEST_F(House, EmptiesTheScryingBallWhenItsSymbolIsTakenNextDoor) {
 }
 
 TEST_F(House, EndsEvenIfTheAppIsLeftWhileTheBookLiesOpen) {
-  play(player, solutionUpTo("finish"));
+  play(player, upTo(solution(), "finish"));
   player.goTo("iner6");
   player->tap("mcBook");
   player->deactivate();

@@ -1,7 +1,7 @@
 // Level 2 from the map to its completion, and every view on the way.
 #include <set>
 
-#include "tests/brenn_2/solution.h"
+#include "tests/brenn_2/fixture.h"
 
 namespace tests::brenn_2 {
 namespace {
@@ -11,7 +11,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 TEST_F(Barrow, IsPlayedToTheSunriseWithEveryItemUsed) {
-  play(player, solutionUpTo("use item 23"));
+  play(player, upTo(solution(), "use item 23"));
   player.drop(23, "hitmc");
   EXPECT_THAT(player.held(), IsEmpty());
   player->wait(3s);
@@ -19,7 +19,7 @@ TEST_F(Barrow, IsPlayedToTheSunriseWithEveryItemUsed) {
   EXPECT_FALSE(player->reaches("downbtn"));
 
   player->wait(10s);
-  ASSERT_EQ(frameOf("way-out"), 74);
+  ASSERT_EQ(player.frameOf("way-out"), 74);
   player->tap("way-out.mc");
   player->wait(700ms);
   EXPECT_EQ(player.view(), "zoom23");
@@ -39,7 +39,7 @@ TEST_F(Barrow, IsPlayedInAnotherOrderWithBothPuzzlesSkipped) {
 }
 
 TEST_F(Barrow, AnEndingThatIsLeftDoesNotEndTheLevelAndCanBeSeenAgain) {
-  play(player, solutionUpTo("finish"));
+  play(player, upTo(solution(), "finish"));
   player.tapAndWait("way-out.mc");
   player->tap("downbtn");
   player->wait(2s);
@@ -55,22 +55,22 @@ TEST_F(Barrow, AnEndingThatIsLeftDoesNotEndTheLevelAndCanBeSeenAgain) {
 TEST_F(Barrow, RefusesItemsThatComeBeforeTheirTurn) {
   const auto refuses = [this](const std::string& view, int item) {
     player.goTo(view);
-    const int rest = frameOf("hitmc");
+    const int rest = player.frameOf("hitmc");
     player.drop(item, "hitmc");
     player->wait(1s);
-    return player.holds(item) && frameOf("hitmc") == rest;
+    return player.holds(item) && player.frameOf("hitmc") == rest;
   };
-  play(player, solutionUpTo("use item 3"));
+  play(player, upTo(solution(), "use item 3"));
   play(player, {take("zoom2", 2)});
   EXPECT_TRUE(refuses("iner1", 2));
 
-  play(player, solutionUpTo("take item 12"));
+  play(player, upTo(solution(), "take item 12"));
   EXPECT_FALSE(player.holds(6));
   play(player, {take("zoom22", 22)});
   EXPECT_TRUE(refuses("zoom12", 22));
   EXPECT_TRUE(refuses("zoom21", 8));
 
-  play(player, solutionUpTo("use item 8"));
+  play(player, upTo(solution(), "use item 8"));
   EXPECT_TRUE(refuses("zoom21", 23));
 }
 
@@ -89,15 +89,15 @@ TEST_F(Barrow, ShowsEveryCloseViewFromItsRoomAndLeadsBack) {
 }
 
 TEST_F(Barrow, KeepsAHintUntilTheLastStepOfItsTarget) {
-  play(player, solutionUpTo("use item 3"));
+  play(player, upTo(solution(), "use item 3"));
   player.goTo("iner1");
   player->tap("mcHint_12");
-  EXPECT_EQ(frameOf("mcHintContainer"), 12);
+  EXPECT_EQ(player.frameOf("mcHintContainer"), 12);
   EXPECT_THAT(player->overflowingTexts(), IsEmpty());
   player->tap("mcHintContainer");
 
   std::set<std::string> spent;
-  for (const Move& move : solutionUpTo("finish")) {
+  for (const Move& move : upTo(solution(), "finish")) {
     if (move.isDone(player)) continue;
     play(player, {move});
     const auto& hint = player.table().view(player.view())->hint;

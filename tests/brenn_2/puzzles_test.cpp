@@ -1,5 +1,5 @@
 // The mosaic and the relief, worked by touch.
-#include "tests/brenn_2/solution.h"
+#include "tests/brenn_2/fixture.h"
 
 namespace tests::brenn_2 {
 namespace {
@@ -90,7 +90,7 @@ class Relief : public Barrow {
   std::vector<int> filled() {
     std::vector<int> slots;
     for (int slot = 1; slot <= 9; ++slot) {
-      if (frameOf("q" + std::to_string(slot)) == 1) slots.push_back(slot);
+      if (player.frameOf("q" + std::to_string(slot)) == 1) slots.push_back(slot);
     }
     return slots;
   }
@@ -111,7 +111,7 @@ TEST_F(Relief, APieceFillsOnlyItsOwnSlotAndSlidesBack) {
 
   player->tap("reset_btn");
   EXPECT_THAT(filled(), IsEmpty());
-  EXPECT_EQ(frameOf("r3"), 1);
+  EXPECT_EQ(player.frameOf("r3"), 1);
   EXPECT_EQ(boundsOf("r3").centre(), mark);
 }
 
@@ -133,7 +133,7 @@ TEST_F(Relief, WinsOnceAndGivesOneSkullEvenAfterASkip) {
   player.waitUntil([this] { return player->reaches("pt1"); });
   for (int step = 0; step < 50; ++step) {
     player->wait(20ms);
-    ASSERT_EQ(frameOf("puzz63"), 5);
+    ASSERT_EQ(player.frameOf("puzz63"), 5);
   }
   player.tapAndWait("pt1");
   player.skipPuzzle();

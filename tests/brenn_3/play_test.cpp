@@ -1,7 +1,7 @@
 // The hollow tree from its title to its end: its views, its gates and its ending.
 #include <set>
 
-#include "tests/brenn_3/solution.h"
+#include "tests/brenn_3/fixture.h"
 
 namespace tests::brenn_3 {
 namespace {
@@ -62,7 +62,7 @@ TEST_F(HollowTree, EachExamineViewOffersItsHintUntilItsLastStep) {
     playUpTo("use item " + std::to_string(item));
     player.goTo(view);
     player->tap(button);
-    EXPECT_EQ(frameOf("mcHintContainer"), hint);
+    EXPECT_EQ(player.frameOf("mcHintContainer"), hint);
     EXPECT_THAT(player->thing("mcTranslationText").text(), Not(IsEmpty()));
     EXPECT_THAT(player->overflowingTexts(), IsEmpty());
     player->tap("mcHintContainer");
@@ -103,7 +103,7 @@ TEST_F(HollowTree, TheLatheTakesItsItemsInOrderAndOnlyAtRest) {
   // It plays without a lock, so the view can be left meanwhile.
   player->tap("downbtn");
   player->tap("zoom6");
-  EXPECT_EQ(frameOf("gyrel"), 10);
+  EXPECT_EQ(player.frameOf("gyrel"), 10);
   player.drop(2, "gyrel");
   EXPECT_TRUE(player.holds(2));
   player.drop(3, "gyrel");

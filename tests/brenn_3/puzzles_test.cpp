@@ -1,5 +1,5 @@
 // The owl box with its move budget, and the seed-pod box.
-#include "tests/brenn_3/solution.h"
+#include "tests/brenn_3/fixture.h"
 
 namespace tests::brenn_3 {
 namespace {
@@ -52,7 +52,7 @@ TEST_F(OwlBox, LightsTheChosenTileAndThoseInPlace) {
   EXPECT_FALSE(player->reaches("n5"));
   EXPECT_FALSE(player->reaches("resetbtn"));
   player->wait(kOwlBox.swapTime);
-  EXPECT_EQ(frameOf("n16"), 16);
+  EXPECT_EQ(player.frameOf("n16"), 16);
   EXPECT_THAT(litTiles(), ElementsAre(1));
 
   kOwlBox.swap(player, 1, 2);
@@ -162,7 +162,7 @@ TEST_F(HollowTree, ThePodBoxTakesAChoiceBackAndIsReset) {
   kPodBox.swap(player, 2, 2);
   EXPECT_EQ(kPodBox.pictures(player), kPodBox.start);
   kPodBox.swap(player, 1, 12);
-  EXPECT_EQ(frameOf("puzz.i1"), 6);
+  EXPECT_EQ(player.frameOf("puzz.i1"), 6);
   player->tap("resetbtn");
   EXPECT_EQ(kPodBox.pictures(player), kPodBox.start);
 }

@@ -26,6 +26,7 @@ class LevelPlayer : public Player {
   void calm();
 
   std::string view() { return (**this).view().value_or(""); }
+  int frameOf(const std::string& thing) { return (**this).thing(thing).clip->frame(); }
   /// Walks to any view, by the rooms' and views' buttons, the Eye or an item's slot.
   void goTo(const std::string& view);
   /// Taps something, and waits for what that starts.

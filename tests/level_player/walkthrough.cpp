@@ -21,22 +21,6 @@ bool recordHolds(const LevelPlayer& player, int item) {
   return std::ranges::count(items.items(), save::Value(item)) > 0;
 }
 
-void playWith(LevelPlayer& player, const Walkthrough& moves, const Action& afterEach) {
-  for (const Move& move : moves) {
-    try {
-      player.calm();
-      if (player.view() == "cong") return;
-      if (move.isDone(player)) continue;
-      move.make(player);
-      player.waitUntil([&] { return move.isDone(player); }, 10s);
-      if (player.view() != "cong") afterEach(player);
-    } catch (const DriverError& error) {
-      throw DriverError(move.description + ": " + error.what());
-    }
-  }
-  player.calm();
-}
-
 void checkHint(LevelPlayer& player) {
   const auto& hint = player.table().view(player.view())->hint;
   if (!hint || !player->shows(hint->button)) return;
@@ -91,12 +75,31 @@ Move finish(const Action& ending) {
   return {"finish", [](LevelPlayer& player) { return player.view() == "cong"; }, ending};
 }
 
-void play(LevelPlayer& player, const Walkthrough& moves) {
-  playWith(player, moves, [](LevelPlayer&) {});
+Walkthrough upTo(Walkthrough moves, const std::string& description) {
+  const auto end = std::ranges::find(moves, description, &Move::description);
+  require(end != moves.end(), "no move is called " + description);
+  moves.erase(end, moves.end());
+  return moves;
+}
+
+void play(LevelPlayer& player, const Walkthrough& moves, const Action& afterEach) {
+  for (const Move& move : moves) {
+    try {
+      player.calm();
+      if (player.view() == "cong") return;
+      if (move.isDone(player)) continue;
+      move.make(player);
+      player.waitUntil([&] { return move.isDone(player); }, 10s);
+      if (afterEach && player.view() != "cong") afterEach(player);
+    } catch (const DriverError& error) {
+      throw DriverError(move.description + ": " + error.what());
+    }
+  }
+  player.calm();
 }
 
 void playInterrupted(LevelPlayer& player, const Walkthrough& moves) {
-  playWith(player, moves, [](LevelPlayer& one) {
+  play(player, moves, [](LevelPlayer& one) {
     one->wait(100ms);
     one->deactivate();
     const save::Record before = one.record();

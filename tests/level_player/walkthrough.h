@@ -31,8 +31,11 @@ Move skip(const std::string& view, const std::string& flag);
 /// The last move. It is done once the completion view shows, which it waits for.
 Move finish(const Action& ending);
 
+/// The moves before the one of that description.
+Walkthrough upTo(Walkthrough moves, const std::string& description);
+
 /// Makes the moves, and throws if one of them does not do what it should.
-void play(LevelPlayer& player, const Walkthrough& moves);
+void play(LevelPlayer& player, const Walkthrough& moves, const Action& afterEach = {});
 /// The same, but after each move, while its animation still runs, the app is left, killed and
 /// started again. No flag may be lost, and no item appear from nowhere.
 void playInterrupted(LevelPlayer& player, const Walkthrough& moves);

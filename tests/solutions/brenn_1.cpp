@@ -1,7 +1,6 @@
-#include "tests/brenn_1/solution.h"
+#include "tests/solutions/brenn_1.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace tests::brenn_1 {
 namespace {
@@ -132,14 +131,6 @@ Walkthrough otherWayRound() {
       trade("iner5", "box16", {32}, 33),
       {finish(readBook)},
   });
-}
-
-Walkthrough solutionUpTo(const std::string& description) {
-  Walkthrough moves = solution();
-  const auto end = std::ranges::find(moves, description, &Move::description);
-  if (end == moves.end()) throw std::invalid_argument("no move is called " + description);
-  moves.erase(end, moves.end());
-  return moves;
 }
 
 }  // namespace tests::brenn_1

@@ -1,4 +1,4 @@
-#include "tests/brenn_3/solution.h"
+#include "tests/solutions/brenn_3.h"
 
 #include <algorithm>
 
@@ -142,14 +142,6 @@ Walkthrough roundaboutSolution() {
        take("iner4", 23)},
       gildTheEgg(),
   });
-}
-
-void HollowTree::playUpTo(const std::string& description) {
-  if (player.view().empty()) player.startPlaying();
-  const Walkthrough moves = solution();
-  const auto next = std::ranges::find(moves, description, &Move::description);
-  ASSERT_NE(next, moves.end()) << description;
-  play(player, {moves.begin(), next});
 }
 
 }  // namespace tests::brenn_3

@@ -1,7 +1,5 @@
-// How the astronomer's house is solved, and the fixture of its tests.
+// How the astronomer's house is solved.
 #pragma once
-
-#include <gmock/gmock.h>
 
 #include <initializer_list>
 
@@ -22,17 +20,5 @@ Walkthrough solution();
 /// The whole level, with both puzzles skipped. The sockets get their items in the opposite order,
 /// and all that lies about is gathered first, so that the inventory has to scroll.
 Walkthrough otherWayRound();
-/// The solution's moves before the one of that description.
-Walkthrough solutionUpTo(const std::string& description);
-
-/// A new game, in the study.
-class House : public testing::Test {
- protected:
-  House() { player.startPlaying(); }
-
-  int frameOf(const std::string& name) { return player->thing(name).clip->frame(); }
-
-  LevelPlayer player{1};
-};
 
 }  // namespace tests::brenn_1

@@ -1,4 +1,4 @@
-#include "tests/brenn_2/solution.h"
+#include "tests/solutions/brenn_2.h"
 
 #include <algorithm>
 
@@ -113,12 +113,6 @@ Walkthrough otherWayRound() {
   for (const int token : {21, 19, 17, 15, 12, 10}) moves.push_back(give("zoom21", token));
   // What is left is done in the usual order.
   std::ranges::copy(solution(), std::back_inserter(moves));
-  return moves;
-}
-
-Walkthrough solutionUpTo(const std::string& description) {
-  Walkthrough moves = solution();
-  moves.erase(std::ranges::find(moves, description, &Move::description), moves.end());
   return moves;
 }
 

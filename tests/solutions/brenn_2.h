@@ -1,7 +1,5 @@
-// How the barrow temple is solved, and the fixture of its tests.
+// How the barrow temple is solved.
 #pragma once
-
-#include <gmock/gmock.h>
 
 #include "tests/level_player/walkthrough.h"
 
@@ -20,17 +18,5 @@ Walkthrough solution();
 /// The whole level, with both puzzles skipped and their rewards taken in the rooms. All that lies
 /// about is gathered first, so that the inventory has to scroll.
 Walkthrough otherWayRound();
-/// The solution's moves before the one of that description.
-Walkthrough solutionUpTo(const std::string& description);
-
-/// A new game, in the gate hall.
-class Barrow : public testing::Test {
- protected:
-  Barrow() { player.startPlaying(); }
-
-  int frameOf(const std::string& name) { return player->thing(name).clip->frame(); }
-
-  LevelPlayer player{2};
-};
 
 }  // namespace tests::brenn_2

@@ -1,7 +1,5 @@
-// How the hollow tree is played, and a fixture that plays it up to any move.
+// How the hollow tree is played.
 #pragma once
-
-#include <gmock/gmock.h>
 
 #include <string>
 #include <vector>
@@ -34,14 +32,5 @@ extern const Board kPodBox;
 Walkthrough solution();
 /// Everything as late as it can be, which means walking back for it, with both puzzles skipped.
 Walkthrough roundaboutSolution();
-
-class HollowTree : public testing::Test {
- protected:
-  /// Plays the solution until the move with this description is the next.
-  void playUpTo(const std::string& description);
-  int frameOf(const std::string& thing) { return player->thing(thing).clip->frame(); }
-
-  LevelPlayer player{3};
-};
 
 }  // namespace tests::brenn_3
