@@ -48,16 +48,18 @@ class Typesetter::Fonts {
   }
 
   FittedText fit(const Clip& clip) {
-    const Text& text = *clip.symbol().text;
-    const std::string tag = languageTagOf(clip);
+    return fit(*clip.symbol().text, clip.text(), languageTagOf(clip));
+  }
+
+  FittedText fit(const Text& text, const std::string& content, const std::string& tag) {
     pango_context_set_language(context_.get(), pango_language_from_string(tag.c_str()));
 
     FittedText fitted{GObjectHandle<PangoLayout>(pango_layout_new(context_.get()))};
     PangoLayout* layout = fitted.layout.get();
-    const bool valid = g_utf8_validate(clip.text().c_str(), -1, nullptr) != 0;
-    pango_layout_set_text(layout, (valid ? clip.text() : printable(clip.text())).c_str(), -1);
+    const bool valid = g_utf8_validate(content.c_str(), -1, nullptr) != 0;
+    pango_layout_set_text(layout, (valid ? content : printable(content)).c_str(), -1);
     // Pango goes by the first letter, which in an Arabic sentence may be that of a Latin name.
-    const bool arabic = clip.symbol().localized && tag == "ar";
+    const bool arabic = text.kind == Text::Kind::kTranslated && tag == "ar";
     pango_context_set_base_dir(context_.get(), arabic ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
     pango_layout_set_auto_dir(layout, !arabic);
     const int width = pango_units_from_double(text.box.width * kPixelsPerUnit);
@@ -145,7 +147,12 @@ platform::Image Typesetter::render(const Clip& clip, bool withCaret) {
 }
 
 bool Typesetter::overflows(const Clip& clip) {
-  const FittedText fitted = fonts().fit(clip);
+  return overflows(*clip.symbol().text, clip.text(), languageTagOf(clip));
+}
+
+bool Typesetter::overflows(const Text& text, const std::string& content,
+                           const std::string& languageTag) {
+  const FittedText fitted = fonts().fit(text, content, languageTag);
   return !fitted.fits || pango_layout_get_unknown_glyphs_count(fitted.layout.get()) > 0;
 }
 

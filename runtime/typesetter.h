@@ -22,6 +22,8 @@ class Typesetter {
   platform::Image render(const Clip& clip, bool withCaret);
   /// Whether the text is too large for its box even at its smallest, or lacks a glyph.
   bool overflows(const Clip& clip);
+  /// The same for any `content` in the box and style of `text`.
+  bool overflows(const Text& text, const std::string& content, const std::string& languageTag);
 
  private:
   class Fonts;
