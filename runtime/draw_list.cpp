@@ -106,7 +106,11 @@ class Flattener {
 
   static void add(DrawItem item, const Matrix& matrix, double alpha, const Rect& window,
                   std::vector<DrawItem>& items) {
-    if (!matrix.apply(item.bounds).overlaps(window)) return;
+    // A package may scale a picture beyond what a canvas can compute with.
+    const Rect area = matrix.apply(item.bounds);
+    const bool computable = kEverywhere.contains({area.x, area.y}) &&
+                            kEverywhere.contains({area.right(), area.bottom()});
+    if (!computable || !area.overlaps(window)) return;
     item.toStage = matrix;
     item.alpha = std::min(alpha, 1.0);
     item.clip = window;
