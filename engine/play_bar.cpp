@@ -1,7 +1,5 @@
 #include "engine/play_bar.h"
 
-#include "runtime/stage.h"
-
 namespace engine {
 namespace {
 
@@ -21,14 +19,13 @@ PlayBar::PlayBar(Level& level)
     : level_(level),
       mcGamePlayUI_(addBar(level)),
       pauseMc_(level.gameMc.add("PauseUI", "pauseMc")),
-      soundmc_(level),
+      soundmc_(level, [this] { SupFun(); }),
       clock_(level, mcGamePlayUI_["timeText"]) {
   mcGamePlayUI_["coinT"].on(On::kClick, [this] { level_.objCommon.rootAccess->earnCoins(); });
   pauseMc_.on(On::kPress, [this] {
     pauseMc_.gotoAndStop(1);
     unpause();
   });
-  mcGamePlayUI_.stage().everyFrame(mcGamePlayUI_, [this] { SupFun(); });
   SupFun();
   soundmc_.Soundinit();
 }
@@ -77,7 +74,6 @@ void PlayBar::updatecoins() {
 void PlayBar::SupFun() {
   const bool silent = !level_.objCommon.effctsound() && !level_.objCommon.bgsoundon();
   mcGamePlayUI_["btnMute"].gotoAndStop(silent ? 2 : 1);
-  updatecoins();
 }
 
 }  // namespace engine

@@ -25,6 +25,7 @@ class PlayBar {
 
  private:
   void pauseGame();
+  /// Gives the mute button the look of the sound switches.
   void SupFun();
 
   Level& level_;

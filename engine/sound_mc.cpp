@@ -11,8 +11,9 @@ constexpr double kTrackLength = 200;
 
 }  // namespace
 
-soundMc1::soundMc1(Level& level)
+soundMc1::soundMc1(Level& level, runtime::Action onSwitched)
     : level_(level),
+      onSwitched_(std::move(onSwitched)),
       panel_(level.gameMc.add("soundMc1", "soundmc")),
       slider_(panel_["volumeslider"], panel_["volumeslider.mc"], {kTrackLength, 0},
               [this](double position) { checkSlider(position); }) {
@@ -40,6 +41,7 @@ void soundMc1::toggle(bool SoundSwitches::*which) {
   switches.*which = !(switches.*which);
   host.setSoundSwitches(switches);
   showSwitches();
+  onSwitched_();
 }
 
 void soundMc1::showSwitches() {

@@ -9,7 +9,7 @@ namespace engine {
 class soundMc1 {
  public:
   /// Adds the panel, hidden, on top of the level.
-  explicit soundMc1(Level& level);
+  soundMc1(Level& level, runtime::Action onSwitched);
 
   Clip& panel() const { return panel_; }
   /// Starts the music from its beginning or, if music is off, stops every sound.
@@ -21,6 +21,7 @@ class soundMc1 {
   void checkSlider(double position);
 
   Level& level_;
+  runtime::Action onSwitched_;
   Clip& panel_;
   runtime::Slider slider_;
 };

@@ -24,6 +24,11 @@ void collectPlaying(Clip& clip, std::vector<Clip*>& playing) {
   for (const auto& child : clip.children()) collectPlaying(*child, playing);
 }
 
+bool anyPlaying(const Clip& clip) {
+  return clip.playing() ||
+         std::ranges::any_of(clip.children(), [](auto& child) { return anyPlaying(*child); });
+}
+
 bool isInputField(const Clip* clip) {
   return clip && clip->symbol().text && clip->symbol().text->kind == Text::Kind::kInput;
 }
@@ -77,10 +82,6 @@ void Stage::setFrameRate(int framesPerSecond) {
   framesShown_ = 0;
 }
 
-void Stage::everyFrame(const Owner& owner, Action action) {
-  frameListeners_.emplace_back(owner.lease(), std::move(action));
-}
-
 void Stage::focus(Clip* field) {
   focus_ = field;
   if (field) {
@@ -92,6 +93,7 @@ void Stage::focus(Clip* field) {
 }
 
 void Stage::handle(const platform::InputEvent& event) {
+  skipIdleFrames();
   using namespace platform;
   std::visit(Overloaded{
                  [this](const FingerDown& down) {
@@ -137,6 +139,7 @@ void Stage::edit(const std::function<void(std::string&)>& change) {
 }
 
 void Stage::update() {
+  skipIdleFrames();
   scheduler_.run();
   const Duration now = platform_.clock.sinceStart();
   if (frameRate_ > 0 && now >= nextFrameDue()) {
@@ -148,21 +151,26 @@ void Stage::update() {
   endEvent();
 }
 
+/// Nobody is woken for a frame in which nothing plays, but the beat of the frames goes on.
+void Stage::skipIdleFrames() {
+  if (!idle_ || frameRate_ == 0) return;
+  const Duration now = platform_.clock.sinceStart();
+  framesShown_ = std::max(framesShown_, (now - framesSince_).count() * frameRate_ / 1000);
+  if (nextFrameDue() <= now) ++framesShown_;
+}
+
 void Stage::advanceTimelines() {
   std::vector<Clip*> playing;
   collectPlaying(*root_, playing);
   for (Clip* clip : playing) {
     if (clip->playing()) clip->advance();
   }
-  std::erase_if(frameListeners_, [](const auto& entry) { return entry.first.expired(); });
-  for (const auto& [owner, action] : std::vector(frameListeners_)) {
-    if (!owner.expired()) action();
-  }
 }
 
 void Stage::endEvent() {
   if (typing_ && !focus_) focus(nullptr);
   freeRemoved();
+  idle_ = !anyPlaying(*root_);
 }
 
 void Stage::freeRemoved() {
@@ -176,7 +184,7 @@ Duration Stage::nextFrameDue() const {
 
 std::optional<Duration> Stage::nextDue() const {
   const auto timer = scheduler_.nextDue();
-  if (frameRate_ == 0) return timer;
+  if (frameRate_ == 0 || !anyPlaying(*root_)) return timer;
   return std::min(timer.value_or(Duration::max()), nextFrameDue());
 }
 

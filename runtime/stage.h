@@ -50,7 +50,6 @@ class Stage {
   /// At 0 the timelines stand still; timers and tweens go on.
   void setFrameRate(int framesPerSecond);
   int frameRate() const { return frameRate_; }
-  void everyFrame(const Owner& owner, Action action);
 
   /// Gives an input field the keyboard. A press on one does the same.
   void focus(Clip* field);
@@ -76,6 +75,7 @@ class Stage {
   void freeRemoved();
   void endEvent();
   Duration nextFrameDue() const;
+  void skipIdleFrames();
   void advanceTimelines();
   void edit(const std::function<void(std::string&)>& change);
 
@@ -84,10 +84,10 @@ class Stage {
   const Symbol rootSymbol_;
   std::function<std::string()> languageSource_;
   Scheduler scheduler_;
-  std::vector<std::pair<Lease, Action>> frameListeners_;
   int frameRate_ = kFrameRate;
   Duration framesSince_;
   std::int64_t framesShown_ = 0;
+  bool idle_ = false;  // No timeline was playing when the last event ended.
   Ref<Clip> focus_;
   bool typing_ = false;
   std::vector<std::unique_ptr<Clip>> removed_;

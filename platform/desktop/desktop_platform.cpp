@@ -1,5 +1,6 @@
 #include "platform/desktop/desktop_platform.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -86,7 +87,11 @@ struct DesktopPlatform::Parts {
 };
 
 DesktopPlatform::DesktopPlatform(const std::string& title, const Directories& directories)
-    : parts_(std::make_unique<Parts>(title, directories)) {}
+    : parts_(std::make_unique<Parts>(title, directories)) {
+  // Pictures are decoded on short-lived threads. With a heap for each, the C library would keep the
+  // memory of freed pictures several times over.
+  mallopt(M_ARENA_MAX, 1);
+}
 
 DesktopPlatform::~DesktopPlatform() = default;
 

@@ -129,7 +129,6 @@ TEST_F(Timeline, TimersRunInOrderAndEndWithTheirOwner) {
   Clip& root = show("<g tw:name='a'><g tw:name='inner'/></g>");
   root["a.inner"].every(100ms, note("beat"));
   root["a.inner"].tween(1s, {.alpha = 0}, note("faded"));
-  stage.everyFrame(root["a"], [&] { EXPECT_NE(root.find("a"), nullptr); });
   root.after(260ms, note("cancelled")).cancel();
   root.after(270ms, note("last"));
   root.after(250ms, [&] { root["a"].remove(); });
