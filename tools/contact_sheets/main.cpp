@@ -1,0 +1,36 @@
+// tarnwick-contact-sheets DIR [LANGUAGE]: PNG sheets of all that the game shows.
+#include <filesystem>
+#include <iostream>
+
+#include "platform/language.h"
+#include "tests/solutions/solutions.h"
+#include "tools/contact_sheets/tour.h"
+
+namespace {
+
+contact_sheets::Order orderOf(const std::vector<std::string>& words) {
+  if (words.empty() || words.size() > 2) throw std::invalid_argument("expected DIR [LANGUAGE]");
+  const std::string language(words.size() == 2 ? words[1] : platform::kDefaultLanguage);
+  if (platform::languageIndex(language) == 0) {
+    throw std::invalid_argument("there is no language called " + language);
+  }
+  return {words[0], language};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const contact_sheets::Order order = orderOf({argv + 1, argv + argc});
+    std::filesystem::create_directories(order.folder);
+    contact_sheets::tourShell(order);
+    contact_sheets::tourCollection(order);
+    for (int level = 1; level <= tests::kBuiltInLevels; ++level) {
+      contact_sheets::tourLevel(order, level);
+    }
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "tarnwick-contact-sheets: " << error.what() << "\n";
+    return 1;
+  }
+}
