@@ -24,6 +24,7 @@ PuzzleCollection::PuzzleCollection(runtime::Stage& stage, save::SaveObject& save
       save_(save),
       file_(file),
       host_(host),
+      deactivation_(stage.onDeactivate.add([this] { payFirstFinishes(); })),
       loader9_(stage),
       puzzleLoader_(stage) {}
 
@@ -85,11 +86,12 @@ void PuzzleCollection::FinPuzzle() {
   if (save_.isPzzleFinish_level[walkNO1_]) return puzzleFun();
   if (puzzleMc_) (*puzzleMc_)["puzzles.Msg"].visible = true;
   // Another puzzle may be open by the time that this one is paid.
-  scheduler_.after(rewards_, kMessageTime, [this, puzzle = walkNO1_] { puzTest1(puzzle); });
+  unpaid_.insert(walkNO1_);
+  scheduler_.after(rewards_, kMessageTime, [this] { puzTest1(); });
 }
 
-void PuzzleCollection::puzTest1(int puzzle) {
-  scheduler_.after(rewards_, kCoinAnimationTime, [this, puzzle] { puzTest2(puzzle); });
+void PuzzleCollection::puzTest1() {
+  scheduler_.after(rewards_, kCoinAnimationTime, [this] { puzTest2(); });
   if (!MC2_) return;
   coinMc_->visible = true;
   coinMc_->gotoAndPlay(1);
@@ -97,10 +99,17 @@ void PuzzleCollection::puzTest1(int puzzle) {
   Llod2();
 }
 
-void PuzzleCollection::puzTest2(int puzzle) {
+void PuzzleCollection::puzTest2() {
   if (coinMc_) coinMc_->visible = false;
-  save_.totalCoins = save_.totalCoins + kFirstFinishCoins;
-  save_.isPzzleFinish_level[puzzle] = true;
+  payFirstFinishes();
+}
+
+void PuzzleCollection::payFirstFinishes() {
+  if (unpaid_.empty()) return;
+  for (const int puzzle : std::exchange(unpaid_, {})) {
+    save_.totalCoins += kFirstFinishCoins;
+    save_.isPzzleFinish_level[puzzle] = true;
+  }
   file_.storeData1();
   host_.showBalance();
   puzzleFun();

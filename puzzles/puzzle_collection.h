@@ -1,6 +1,8 @@
 // The host of the collection: shows the bonus page, opens puzzles and pays each first finish.
 #pragma once
 
+#include <set>
+
 #include "pages/page_root_mc.h"
 #include "puzzles/puzzle_book_mc.h"
 #include "runtime/package_loader.h"
@@ -32,6 +34,8 @@ class PuzzleCollection final : private pages::PageHost, private BookHost {
 
   /// The screen has been entered; `screen` holds `MC1`, `MC2` and `coinMc`.
   void enter(runtime::Clip& screen);
+  /// Pays and stores the first finishes whose message still shows, for when the app may end.
+  void payFirstFinishes();
 
  private:
   /// Loads a fresh bonus page.
@@ -44,8 +48,8 @@ class PuzzleCollection final : private pages::PageHost, private BookHost {
   void Llod1(int walkNO1);
   void loadComple2(std::unique_ptr<runtime::Clip> book);
   /// The two timed steps of a first finish: the coin animation, then the payment.
-  void puzTest1(int puzzle);
-  void puzTest2(int puzzle);
+  void puzTest1();
+  void puzTest2();
 
   void closePage() override { host_.leaveCollection(); }
   void FinPuzzle() override;
@@ -57,6 +61,8 @@ class PuzzleCollection final : private pages::PageHost, private BookHost {
   save::SaveFile& file_;
   CollectionHost& host_;
   runtime::Owner rewards_;
+  std::set<int> unpaid_;  ///< Puzzles that have been finished for the first time.
+  platform::Subscription deactivation_;
   runtime::PackageLoader loader9_;  ///< Of the page.
   runtime::PackageLoader puzzleLoader_;
   /// The puzzle that is open, or being opened.

@@ -9,12 +9,13 @@ namespace shell {
 
 using runtime::On;
 
-ExitPanel::ExitPanel(const Context& context, LevelHost& host, Backup& backup,
-                     LeaveAppQuestion& question)
+ExitPanel::ExitPanel(const Context& context, const LevelHost& host, Backup& backup,
+                     LeaveAppQuestion& question, runtime::Action storeProgress)
     : context_(context),
       host_(host),
       backup_(backup),
       question_(question),
+      storeProgress_(std::move(storeProgress)),
       panel_(context.shell["exit_panel"]) {
   panel_["exit_btn"].on(On::kClick, [this] { quitFun(); });
   panel_["BK_NOW"].on(On::kClick, [this] { backUpNow(); });
@@ -42,13 +43,13 @@ void ExitPanel::drawPicture() {
 }
 
 void ExitPanel::quitFun() {
-  host_.storeProgress();
+  storeProgress_();
   context_.platform.app.quit();
 }
 
 void ExitPanel::backUpNow() {
   panel_["BK_NOW_COMP"].visible = false;
-  host_.storeProgress();
+  storeProgress_();
   backup_.BackUpMainStorage([this] { panel_["BK_NOW_COMP"].visible = true; });
 }
 

@@ -10,13 +10,15 @@ namespace shell {
 
 class ExitPanel {
  public:
-  ExitPanel(const Context& context, LevelHost& host, Backup& backup, LeaveAppQuestion& question);
+  /// `storeProgress` writes the save file with all that is still only in memory.
+  ExitPanel(const Context& context, const LevelHost& host, Backup& backup,
+            LeaveAppQuestion& question, runtime::Action storeProgress);
 
   /// From now on the back key opens and closes the panel.
   void listen();
-  void hide() { context_.hide("exit_panel"); }
 
  private:
+  void hide() { panel_.visible = false; }
   void buttonPressed();
   void drawPicture();
   void quitFun();
@@ -25,9 +27,10 @@ class ExitPanel {
   void onclickeeFF();
 
   const Context& context_;
-  LevelHost& host_;
+  const LevelHost& host_;
   Backup& backup_;
   LeaveAppQuestion& question_;
+  runtime::Action storeProgress_;
   runtime::Clip& panel_;
   platform::Subscription backKey_;
 };

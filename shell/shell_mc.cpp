@@ -44,6 +44,7 @@ struct ShellMc::Parts final : economy::Host, puzzles::CollectionHost {
 
   void startServices(Step step);
   void langChange();
+  void storeProgress();
   std::unique_ptr<Screen> makeScreen(std::string_view label);
 
   runtime::Clip& shell;
@@ -66,8 +67,8 @@ struct ShellMc::Parts final : economy::Host, puzzles::CollectionHost {
   LevelHost host{context, completion};
   MoreGamesOffer moreGames{context, question, host};
   Lifecycle lifecycle{context, host};
-  ExitPanel exitPanel{context, host, backup, question};
   puzzles::PuzzleCollection collection{shell.stage(), save, file, *this};
+  ExitPanel exitPanel{context, host, backup, question, [this] { storeProgress(); }};
   StartUp startUp{context, storage, [this](Step step) { startServices(step); }};
 };
 
@@ -95,7 +96,12 @@ void ShellMc::Parts::showBalance() {
 
 void ShellMc::Parts::langChange() {
   shell["achievemsg"].showLanguage(save.languge.get());
-  exitPanel.hide();
+  for (const char* popup : {"exit_panel", "loginpopup", "internetPopup"}) context.hide(popup);
+}
+
+void ShellMc::Parts::storeProgress() {
+  collection.payFirstFinishes();
+  host.storeProgress();
 }
 
 std::unique_ptr<Screen> ShellMc::Parts::makeScreen(std::string_view label) {

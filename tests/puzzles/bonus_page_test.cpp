@@ -76,6 +76,22 @@ TEST_F(BonusPage, TheRewardIsPaidAfterThePlayerHasLeft) {
   EXPECT_THAT(markedAsSolved(), ElementsAre(5));
 }
 
+TEST_F(BonusPage, LeavingTheAppDuringTheMessagePaysAtOnceAndOnlyOnce) {
+  solve(5);
+  player->deactivate();
+  EXPECT_THAT(savedAsSolved(), ElementsAre(5));
+  player->activate();
+  player->tap("continu");
+  player->wait(kRewardTime);
+  EXPECT_EQ(savedCoins(), kStartCoins + 20);
+
+  solve(10);
+  player->back();
+  player->tap("exit_btn");
+  EXPECT_THAT(savedAsSolved(), ElementsAre(5, 10));
+  EXPECT_EQ(savedCoins(), kStartCoins + 40);
+}
+
 TEST_F(BonusPage, ATapDuringALoadIsIgnoredAndLeavingDropsTheLoad) {
   player->tap("puzzles.a3");
   player->tap("puzzles.a8");
