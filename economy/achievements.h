@@ -1,37 +1,23 @@
-// The rules of the achievements, and the banner that announces one.
+// The rules of the achievements.
 #pragma once
 
+#include "economy/achievement_banner.h"
 #include "economy/context.h"
 
 namespace economy {
 
-/// Numbered as the rows of the achievements screen and the frames of the banner.
-enum class Achievement {
-  kLevel1 = 1,
-  kLevels6To10,
-  kLevels6To8,
-  kLevel10InAnHour,
-  kLevel25,
-  kMoreGames,
-};
-
 class Achievements {
  public:
-  explicit Achievements(const Context& context);
+  Achievements(const Context& context, AchievementBanner& banner)
+      : context_(context), banner_(banner) {}
 
   /// Tests the rules for a level that has just been completed, after `timeValue` seconds of play.
   /// The caller stores what they reach, together with the completion.
   void achievementsFun(int level, int timeValue);
 
  private:
-  /// Slides the banner down, and takes it away after a while.
-  void announce(Achievement achievement);
-  void OncompleteFunction34();
-
   const Context& context_;
-  Clip& achievemsg_;
-  const platform::Point restingPlace_;
-  runtime::Timer hiding_;
+  AchievementBanner& banner_;
 };
 
 }  // namespace economy

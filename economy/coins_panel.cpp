@@ -31,10 +31,14 @@ void CoinsPanel::showCoinsPanel(bool shown) {
     gift_.panelOpened();
   } else if (isOpen()) {
     // A gift that pays after the panel was closed must not end a pause that began since.
-    mcEarnCoins_.visible = false;
+    putAway();
     context_.host.continueFun();
-    gift_.stopCountdown();
   }
+}
+
+void CoinsPanel::putAway() {
+  mcEarnCoins_.visible = false;
+  gift_.stopCountdown();
 }
 
 void CoinsPanel::checkALLOffers() {

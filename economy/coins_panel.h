@@ -23,6 +23,8 @@ class CoinsPanel {
   /// Opens the panel.
   void earnCoins(EarnState state = EarnState::JUST_EARN_COINS);
   void showCoinsPanel(bool shown);
+  /// Hides the panel and resumes nothing, as over the hub, where nothing was paused.
+  void putAway();
   bool isOpen() const { return mcEarnCoins_.visible; }
 
   /// Pays for a video that was watched to its end.

@@ -14,13 +14,14 @@ Economy::Economy(const Context& context)
       gameServices(context_),
       promotion(context_, analytics),
       updateCheck(context_),
-      achievements(context_),
+      banner(context_),
+      achievements(context_, banner),
       video(context_, {.coins = [this] { coins.WatchVideoSuccess(); },
                        .moves = [this] { payVideoForMoves(); }}),
       moveRefill(context_, video, [this] { coins.earnCoins(EarnState::MOVE_PUZZLE_EARN_COINS); }),
       gift(context_, analytics,
            {.open = [this] { coins.earnCoins(); },
-            .close = [this] { coins.showCoinsPanel(false); },
+            .close = [this] { coins.putAway(); },
             .coinsGained = [this] { coins.checkYouHaveEnoughCoins(); }}),
       coins(context_, gift, video, moveRefill) {}
 

@@ -33,6 +33,7 @@ class Economy {
   GameServices gameServices;
   Promotion promotion;
   UpdateCheck updateCheck;
+  AchievementBanner banner;
   Achievements achievements;
   RewardedVideo video;
   MoveRefill moveRefill;

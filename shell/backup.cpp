@@ -3,15 +3,9 @@
 #include <utility>
 
 namespace shell {
-namespace {
 
 using runtime::On;
 using save::CopyResult;
-
-/// A copy takes no time to speak of; the progress clip stays long enough to be read.
-constexpr runtime::Duration kProgressTime{400};
-
-}  // namespace
 
 Backup::Backup(const Context& context, StorageAccess& storage)
     : context_(context), storage_(storage) {
@@ -44,7 +38,8 @@ bool Backup::mayCopy() {
 
 void Backup::showProgress(CopyResult result, runtime::Action onCopied) {
   context_.showPopup("pros");
-  context_.shell.after(kProgressTime, [this, result, onCopied = std::move(onCopied)] {
+  // The copy is over already. Its outcome is told once the touch that asked for it has ended.
+  context_.shell.after(runtime::Duration::zero(), [this, result, onCopied = std::move(onCopied)] {
     context_.hide("pros");
     if (result == CopyResult::kCopied) onCopied();
   });

@@ -17,21 +17,17 @@ class MoreGamesOffer {
   /// The level map's button, which announces nothing.
   void offerAtOnce();
   /// Drops a question that waits behind the banner, and puts the banner away.
-  void cancel();
+  void cancel() { context_.economy.banner.cutShort(); }
 
  private:
   /// Sends the analytics event.
   void report();
   void reachAchievement();
-  void putBannerAway();
   void ask() { question_.askFun1(context_.settings.store.searchPage); }
 
   const Context& context_;
   LeaveAppQuestion& question_;
   const LevelHost& host_;
-  runtime::Clip& banner_;
-  const platform::Point bannerRest_;
-  runtime::Timer jkM_;  // Runs while the banner stands still, and then asks.
 };
 
 }  // namespace shell

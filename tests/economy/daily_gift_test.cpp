@@ -54,6 +54,18 @@ TEST_F(DailyGift, TheHubOffersItOnceAndTheFirstPickPaysWhatItShows) {
   EXPECT_FALSE(player->shows("GiftIntro"));
 }
 
+TEST_F(DailyGift, TheHubsGiftEndsNoPauseWhenItPays) {
+  player.seedSave();
+  player.finishStartUp();
+  player->tap("claim1");
+  player->tap("gbox3");
+  player->wait(1s);
+  player->deactivate();
+  player->wait(2s);
+  EXPECT_GE(storedCoins(), 75);
+  EXPECT_TRUE(player->shows("popupMc"));
+}
+
 TEST_F(DailyGift, ClosingItUnpickedKeepsItButTheHubDoesNotAskAgain) {
   player.seedSave();
   player.finishStartUp();

@@ -92,8 +92,10 @@ TEST_F(Network, ThePopupFollowsIt) {
   player.toHub();
   player->device().device.setNetworkReachable(false);
   player->wait(0ms);
-  player->tap("internetPopup.btnClose");
   player->tap("a1");
+  player->tap("internetPopup.btnClose");
+  EXPECT_FALSE(player->shows("internetPopup"));
+  player->tap("HubLinkButton");
   EXPECT_TRUE(player->shows("internetPopup"));
   player->device().device.setNetworkReachable(true);
   player->wait(0ms);

@@ -1,4 +1,6 @@
 // The move panel's ways of answering. The test asks as a level's puzzle would.
+#include "economy/move_refill.h"
+
 #include "tests/economy/economy_test.h"
 
 namespace tests {
@@ -96,6 +98,37 @@ TEST_F(MoveRefill, AMoveVideoClosedEarlyDoesNotSwallowTheNextVideosCoins) {
   host().earnCoins();
   watchWholeVideo("mcWatchVideo");
   expectOutcome({false}, 5);
+}
+
+struct IdleHost final : economy::Host {
+  void btnSoundFun() override {}
+  void userIdele1() override {}
+  void deActivate() override {}
+  void continueFun() override {}
+  void showBalance() override {}
+  int ssst() const override { return 0; }
+  void askFun1(const std::string&) override {}
+  void askForWalkthrough(const std::string&) override {}
+};
+
+// The headless device loads the page long before a level can ask, so this test has its own seller.
+TEST_F(MoveRefill, ARequestBeforeThePageHasLoadedIsShownOnceItHas) {
+  player.toTitle();
+  player->wait(0ms);
+  IdleHost idle;
+  save::SaveObject save;
+  save::SaveFile file(player->device().files, save);
+  const economy::Context context{idle, *player->thing("Mmc1").clip->parent(), save, file,
+                                 player.settings};
+  economy::RewardedVideo video(context, {});
+  economy::MoveRefill refill(context, video, {});
+
+  refill.Mlod1();
+  refill.deductMovevideoPuzzleCoins([this](bool granted) { answers.push_back(granted); });
+  EXPECT_FALSE(player->shows("mcMovePuzzle"));
+  player->wait(0ms);
+  player->tap("mcMovePuzzle.btnClose");
+  EXPECT_THAT(answers, ElementsAre(false));
 }
 
 TEST_F(MoveRefill, EachHubEntryReplacesThePage) {
