@@ -14,7 +14,7 @@ class Achievements : public EconomyTest {
     player->wait(1s);
     const int row = player->shows("achievemsg") ? player->thing("achievemsg.mc").clip->frame() : 0;
     if (row != 0) {
-      EXPECT_NEAR(player->thing("achievemsg").clip->stageBounds().centre().y, 45, 1);
+      EXPECT_NEAR(player->thing("achievemsg").clip->stageBounds().centre().y, 30, 1);
     }
     player->wait(1600ms);
     EXPECT_FALSE(player->shows("achievemsg"));
