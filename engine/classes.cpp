@@ -24,6 +24,17 @@ class CommonComment : public Clip {
   void onAdded() override { gotoAndStop(2); }
 };
 
+/// A loop that only draws the eye. It rests on its first frame after a few seconds, so that a view
+/// in which nothing happens is not drawn again and again.
+class Pulse : public Clip {
+  void onFrame(int frame) override {
+    constexpr int kLeastFrames = 6 * runtime::Stage::kFrameRate;
+    if (framesShown_++ >= kLeastFrames && frame == 1) stop();
+  }
+
+  int framesShown_ = 0;
+};
+
 /// The animation of an intro package. It hands back to the level at its last frame.
 class IntroClip : public Clip {
   void onAdded() override {
@@ -53,6 +64,7 @@ runtime::ClassTable classes() {
   return {{"LevelRootMc", makeClip<LevelRootMc>},
           {"GameMc", makeClip<GameMc>},
           {"IntroClip", makeClip<IntroClip>},
+          {"Pulse", makeClip<Pulse>},
           {"CommonCoinCount", makeClip<CommonCoinCount>},
           {"CommonComment", makeClip<CommonComment>},
           {"CommonHomeBtn", makeClip<BridgeButton<&CommonCode::funHome>>},

@@ -49,7 +49,9 @@ void GameMc::setUpPlay() {
     level_->state.set(intro->flag);
     return gotoAndStop(intro->view);
   }
+  if (play_) throw runtime::PackageError("play has begun already");
   level_->stopAllSounds();
+  (*this)["zoomUI"].add("gameZoom", "mcGameZoom");
   play_ = std::make_shared<Play>(*level_);
   play_->startgame();
 }

@@ -20,6 +20,7 @@ constexpr auto kFlightTime = 500ms;
 constexpr auto kPopInTime = 200ms;
 constexpr auto kScrollTime = 500ms;
 constexpr double kScaleOnArrival = 0.5;
+constexpr double kIdleScrollbarAlpha = 0.25;
 
 Point placeOf(std::ptrdiff_t index) {
   return kFirstSlot + Point{0, kSlotPitch * static_cast<double>(index)};
@@ -58,6 +59,7 @@ void Inventory::clickFunction(int item, const std::vector<int>& usedUp) {
   flying_.insert(item);
   slider_.setPosition(0);
   refresh();
+  update(0);
   mcContainer_.stopTween();
   mcContainer_.pose.position = {};
 
@@ -111,8 +113,15 @@ void Inventory::refresh() {
 
 void Inventory::update(double position) {
   const double height = placeOf(std::ssize(wells_.children()) - 1).y + kSlotSide / 2;
-  const Point target{0, -std::round(std::max(0.0, height - kWindowHeight) * position)};
-  mcContainer_.tween(kScrollTime, {.position = target, .ease = runtime::Ease::kExpoOut});
+  const double overflow = std::max(0.0, height - kWindowHeight);
+  const double scrolled = std::round(overflow * position);
+  mcContainer_.tween(kScrollTime,
+                     {.position = Point{0, -scrolled}, .ease = runtime::Ease::kExpoOut});
+
+  if (overflow == 0) slider_.setPosition(0);
+  mcScrollbar_["mcTrack"].pose.alpha = overflow == 0 ? kIdleScrollbarAlpha : 1;
+  mcScrollbar_["moreAbove"].visible = scrolled > kSlotSide / 2;
+  mcScrollbar_["moreBelow"].visible = overflow - scrolled > kSlotSide / 2;
 }
 
 }  // namespace engine

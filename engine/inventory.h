@@ -30,7 +30,7 @@ class Inventory {
  private:
   void refresh();
   void OncompleteFunction(int item);
-  /// Scrolls to a position from 0 to 1.
+  /// Scrolls to a position from 0 to 1, and shows on which side more items lie.
   void update(double position);
 
   Level& level_;

@@ -1,6 +1,7 @@
 #include "engine/level_check.h"
 
 #include <algorithm>
+#include <functional>
 #include <regex>
 
 namespace engine {
@@ -8,6 +9,10 @@ namespace {
 
 using runtime::Symbol;
 using Names = std::vector<std::string_view>;
+
+/// Steps that start by themselves call each other, so there is a limit to them.
+constexpr std::size_t kMaxSteps = 64;
+constexpr int kTouchLayout = 2;
 
 /// What the engine looks for in the common interface, by exported symbol (docs/levels.md).
 const std::map<std::string_view, Names> kSymbols{
@@ -22,7 +27,7 @@ const std::map<std::string_view, Names> kSymbols{
     {"fGamePlayUI",
      {"pausebut", "btnMute", "timeText", "txtObject", "WalkThroughMc", "coinT.txtCoins",
       "GameMsg"}},
-    {"Scrollbar", {"mcTrack.mcDrag"}},
+    {"Scrollbar", {"mcTrack.mcDrag", "moreAbove", "moreBelow"}},
     {"PauseUI", {}},
     {"soundMc1", {"bgsoundBtn", "effectsoundBtn", "volumeslider.mc", "_closeBtn"}},
     {"HintButton", {}},
@@ -49,7 +54,6 @@ const Names kInPlay{"zoomUI",
 const std::map<std::string_view, Names> kPlaced{{"empty", {}},
                                                 {"start", {"loadbt", "playbt"}},
                                                 {"inst", {"instUI", "nextbt"}},
-                                                {"game", kInPlay},
                                                 {"cong", {"congUI"}}};
 
 class Check {
@@ -93,6 +97,53 @@ class Check {
     return dot == std::string_view::npos ? *found : instance(*found, path.substr(dot + 1));
   }
 
+  /// Calls `found` for each instance of a name, with whether it stays for as long as `parent` shows
+  /// `frame`; 0 stands for any frame.
+  void eachInstance(const Symbol& parent, std::string_view name, int frame,
+                    const std::function<void(const Symbol&, int frame, bool stays)>& found,
+                    bool parentStays = true) const {
+    for (const runtime::Placement& placement : parent.placements) {
+      const Symbol& child = library_.symbols[placement.symbol];
+      const int childFrame = child.frames == 0 ? frame : 0;
+      const bool stays =
+          parentStays && (frame == 0 ? placement.frames.empty() : placement.presentOn(frame));
+      if (placement.name == name) found(child, childFrame, stays);
+      if (placement.name.empty()) eachInstance(child, name, childFrame, found, stays);
+    }
+  }
+
+  /// The engine holds on to such an instance, so it must be the only one and no timeline may take
+  /// it away.
+  void lasting(const Symbol& parent, std::string_view path, int frame) const {
+    const auto dot = path.find('.');
+    const std::string name(path.substr(0, dot));
+    int count = 0;
+    eachInstance(parent, name, frame, [&](const Symbol& child, int childFrame, bool stays) {
+      require(++count == 1, "the art has more than one '" + name + "'");
+      require(stays, "the instance '" + name + "' does not stay");
+      if (dot != std::string_view::npos) lasting(child, path.substr(dot + 1), childFrame);
+    });
+    require(count > 0, "the art has no instance '" + name + "'");
+  }
+
+  bool holdsNames(const runtime::Placement& placement) const {
+    return !placement.name.empty() ||
+           std::ranges::any_of(library_.symbols[placement.symbol].placements,
+                               [this](const auto& inner) { return holdsNames(inner); });
+  }
+
+  /// A frame of play has the interface, and nothing on it that could be touched outlasts play.
+  void frameOfPlay(int frame) const {
+    for (const std::string_view path : kInPlay) lasting(*game_, path, frame);
+    for (const char* label : {"start", "inst", "cong"}) {
+      for (const runtime::Placement& placement : game_->placements) {
+        require(!placement.presentOn(frame) || !placement.presentOn(frameOf(label)) ||
+                    !holdsNames(placement),
+                "an instance stands both in play and on '" + std::string(label) + "'");
+      }
+    }
+  }
+
   int frameOf(std::string_view label) const {
     const int frame = game_->frameOf(label);
     require(frame != 0, "the art has no label '" + std::string(label) + "'");
@@ -127,12 +178,15 @@ class Check {
     require(game_->className == "GameMc", "gameMc is no GameMc");
     for (const auto& [name, paths] : kSymbols) {
       const Symbol& symbol = exported(name);
-      for (const std::string_view path : paths) instance(symbol, path, std::min(symbol.frames, 2));
+      const bool hasLayouts = name == "fGamePlayUI" || name == "fgameCong";
+      const int frame = hasLayouts ? std::clamp(symbol.frames, 1, kTouchLayout) : 0;
+      for (const std::string_view path : paths) lasting(symbol, path, frame);
     }
     for (const auto& [label, paths] : kPlaced) {
       frameOf(label);
       for (const std::string_view path : paths) placed(path, label);
     }
+    frameOfPlay(frameOf("game"));
   }
 
   void itemArt(int item, int line) {
@@ -154,16 +208,7 @@ class Check {
                                          placement.frames[0].last == frame;
                                 }),
             "the art has no scene or camera on it");
-    // Play holds on to these, so each view must show the very instances that "game" placed.
-    for (const std::string_view path : kInPlay) {
-      const std::string_view name = path.substr(0, path.find('.'));
-      require(std::ranges::any_of(game_->placements,
-                                  [&](const runtime::Placement& placement) {
-                                    return placement.name == name && placement.presentOn(frame) &&
-                                           placement.presentOn(frameOf("game"));
-                                  }),
-              "it lacks the instance '" + std::string(name) + "' of \"game\"");
-    }
+    frameOfPlay(frame);
 
     const bool intro = table_.intro && table_.intro->view == rule.label;
     if (rule.kind == ViewRule::Kind::kCloseView && !intro) {
@@ -196,6 +241,7 @@ class Check {
   void clip(const ClipRule& rule) {
     at(rule.line, "clip " + rule.description);
     require(!rule.views.empty(), "it needs a view");
+    require(rule.steps.size() <= kMaxSteps, "it has too many steps");
     knownFlags(rule.hiddenOnce);
     for (const std::string& label : rule.views) {
       knownView(label);

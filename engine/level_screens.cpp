@@ -17,9 +17,10 @@ void setUpTitle(Level& level) {
   Clip& home = gameMc.add("BtnHome", "btnHome");
   Clip& popup = gameMc.add("Sharepop", "sharedPopup");
   const auto leaveTo = [&](const char* label) {
-    return [&level, &home, &popup, label] {
-      home.remove();
-      popup.remove();
+    return [&level, added = std::array{runtime::Ref(&home), runtime::Ref(&popup)}, label] {
+      for (const auto& clip : added) {
+        if (clip) clip->remove();
+      }
       level.show(label);
     };
   };

@@ -128,6 +128,7 @@ ClipRule readClip(const std::string& key, TableRow& row) {
     describe(reward);
     return Reward{reward.required<int>("item"),
                   reward.text("child"),
+                  reward.text("twin_child"),
                   reward.optional<int>("step").value_or(static_cast<int>(clip.steps.size())),
                   reward.list<int>("uses_up"),
                   reward.flag("whole_clip"),

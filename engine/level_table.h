@@ -98,7 +98,8 @@ struct Step {
 
 struct Reward {
   int item = 0;
-  std::string child;  ///< Empty: the clip itself.
+  std::string child;      ///< Empty: the clip itself.
+  std::string twinChild;  ///< What a twin calls it, if not the same.
   int afterSteps = 0;
   std::vector<int> usesUp;
   bool wholeClip = false;

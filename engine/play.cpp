@@ -15,7 +15,6 @@ Play::Play(Level& level)
             {.name = [this](int item) { bar_.showItemName(item); },
              .examine = [this](int item, const ViewRule& view) { examine(item, view); },
              .drop = [this](int item, const platform::Rect& where) { scene_.drop(item, where); }}) {
-  level.gameMc["zoomUI"].add("gameZoom", "mcGameZoom");
 }
 
 void Play::startgame() {
@@ -47,15 +46,20 @@ void Play::zoomFun(const std::string& name) {
   level_.show(to);
 }
 
+const ViewRule& Play::shownView() const {
+  if (const ViewRule* view = level_.view()) return *view;
+  throw runtime::PackageError("play has not come to any view");
+}
+
 std::string Play::backFrame() const {
-  const std::string& back = level_.view()->back;
+  const std::string& back = shownView().back;
   if (back == ViewRule::kLastView) return level_.state.currentlabel();
   return back == ViewRule::kLastRoom ? level_.state.fram() : back;
 }
 
 void Play::examine(int item, const ViewRule& view) {
-  if (level_.view()->kind == ViewRule::Kind::kExamineView) return;
-  lastFrame_ = level_.view()->label;
+  if (shownView().kind == ViewRule::Kind::kExamineView) return;
+  lastFrame_ = shownView().label;
   inventory_.setExamined(item);
   level_.show(view.label);
 }

@@ -37,6 +37,7 @@ class Play {
   void examine(int item, const ViewRule& view);
   /// Uses up the examined items whose work is done.
   void innerWindowFunc();
+  const ViewRule& shownView() const;
   std::string backFrame() const;
 
   Level& level_;

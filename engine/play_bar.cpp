@@ -21,13 +21,14 @@ PlayBar::PlayBar(Level& level)
       pauseMc_(level.gameMc.add("PauseUI", "pauseMc")),
       soundmc_(level, [this] { SupFun(); }),
       clock_(level, mcGamePlayUI_["timeText"]) {
+  // First what odd art can make throw: no listener may be left behind by a bar that never was.
+  SupFun();
+  soundmc_.Soundinit();
   mcGamePlayUI_["coinT"].on(On::kClick, [this] { level_.objCommon.rootAccess->earnCoins(); });
   pauseMc_.on(On::kPress, [this] {
     pauseMc_.gotoAndStop(1);
     unpause();
   });
-  SupFun();
-  soundmc_.Soundinit();
 }
 
 void PlayBar::interaction() {

@@ -86,10 +86,11 @@ bool Scene::tryDrop(const DropRule& rule, int item, const platform::Rect& where)
   if (!rule.needs.empty() && !level_.state.checkvariables(rule.needs)) return false;
   const auto flag =
       std::ranges::find_if(rule.flags, [this](auto& one) { return !level_.state.isSet(one); });
-  if (flag == rule.flags.end() || !active_.contains(rule.target)) return false;
-  const std::shared_ptr<SceneClip> target = active_.at(rule.target);
+  if (flag == rule.flags.end()) return false;
+  const std::shared_ptr<SceneClip> target = active_[rule.target].lock();
   const int step = *level_.table.clips.at(rule.target).stepOf(*flag);
-  if (!target->restsBefore(step) || !target->clip().stageBounds().overlaps(where)) return false;
+  if (!target || !target->restsBefore(step) || !target->clip().stageBounds().overlaps(where))
+    return false;
 
   if (!rule.keepsItem) inventory_.visiblefalse(item);
   level_.achieve(*flag);

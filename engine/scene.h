@@ -40,7 +40,7 @@ class Scene : private Surroundings {
   runtime::Action onPlayOver_;
   EyeCollector eye_;
   HelpButtons help_;
-  std::map<std::string, std::shared_ptr<SceneClip>> active_;
+  std::map<std::string, std::weak_ptr<SceneClip>> active_;
 };
 
 }  // namespace engine

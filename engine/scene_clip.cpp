@@ -101,7 +101,9 @@ void SceneClip::spend(const Step& step) {
 
 void SceneClip::awaitStart(const Step& step) {
   if (step.start == Step::Start::kDrop) return;
-  const auto start = [this, &step] {
+  const auto start = [this, self = shared_from_this(), &step, index = stepsDone_] {
+    // A drop may have done the step meanwhile.
+    if (!restsBefore(index)) return;
     for (const std::string& flag : step.done) level_.state.set(flag);
     if (!step.done.empty()) level_.store();
     begin();
@@ -131,11 +133,12 @@ void SceneClip::offer(const Reward& reward) {
   if (!pickup) return;
   if (role_ == Role::kTwin) {
     pickup->visible = !level_.state.isSet(takenFlag(reward.item));
+    if (!reward.twinChild.empty()) pickup->setName(reward.twinChild);
     return;
   }
   offerItem(level_, inventory_, *pickup, reward.wholeClip ? clip_ : *pickup, reward,
-            [this, &reward] {
-              if (reward.opensWayBack) surroundings_.openWayBack();
+            [&surroundings = surroundings_, &reward] {
+              if (reward.opensWayBack) surroundings.openWayBack();
             });
 }
 

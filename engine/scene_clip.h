@@ -20,7 +20,8 @@ class Surroundings {
   virtual void stopPlay() = 0;
 };
 
-/// The clip's script owns this, so it is freed with the clip and never in the middle of a call.
+/// The clip's script and listeners own this, so it is freed with the clip and never in the middle
+/// of a call.
 class SceneClip : public std::enable_shared_from_this<SceneClip> {
  public:
   enum class Role { kActive, kTwin };

@@ -99,6 +99,9 @@ def knobs():
                 path(star(0, 0, 19, 4, .2), '#ffffff')
         with group(at=(x, y), tw_name=f'n{number}', tw_frames=KNOB_POSITIONS + 1, tw_on='1', tw_touch='self'):
             area(-48, -48, 96, 96)
+            with group(tw_name='chosen', tw_hidden=''):
+                disc(0, 0, 47, '#1e90ff', '#d8f0ff', 3)
+                studs([polar(41, -90 + 360 * k / KNOB_POSITIONS, 0, 0) for k in range(1, KNOB_POSITIONS)], 3)
             with turning(KNOB_POSITIONS, 1):
                 use('knob')
     with group(at=(599, 250), tw_name='b', tw_button='', tw_on='1'):

@@ -141,7 +141,7 @@ def burst(x, y, radius, first, last, colour=SPARK):
 
 def beckon(x, y, radius):
     """A ring that keeps spreading from what wants to be pressed."""
-    with group(tw_frames=36, tw_play='loop', tw_touch='none'):
+    with group(tw_frames=36, tw_play='loop', tw_class='Pulse', tw_touch='none'):
         with moving('1: scale .8; 30: scale 1.45 alpha 0 ease out', pivot=f'{x} {y}'):
             disc(x, y, radius, None, SPARK, radius / 14)
 
@@ -149,7 +149,7 @@ def beckon(x, y, radius):
 def prize(item, x, y, scale, last):
     """The reward, offered on the last frame in a glimmer."""
     with group(at=(x, y), tw_name='pt1', tw_on=last):
-        with group(tw_frames=49, tw_play='loop'), moving('25: alpha .4 scale .88; 49: alpha 1 scale 1'):
+        with group(tw_frames=49, tw_play='loop', tw_class='Pulse'), moving('25: alpha .4 scale .88; 49: alpha 1 scale 1'):
             disc(0, 0, 46 * scale, haze('#fff1c4'), alpha=.55)
             twinkles(0, 0, 44 * scale, 9)
         use(f'item{item}', None, scale, 0, 'cast')

@@ -43,7 +43,7 @@ def gloom():
 
 def beckon(x, y, radius):
     """A ring that keeps spreading from the thing to touch."""
-    return at(x, y, keyed("30: scale 1.7 alpha 0 ease out", line(ring(0, 0, radius), "#fff6d6", radius / 12)), tw_frames=38, tw_play="loop", tw_touch="none")
+    return at(x, y, keyed("30: scale 1.7 alpha 0 ease out", line(ring(0, 0, radius), "#fff6d6", radius / 12)), tw_frames=38, tw_play="loop", tw_class="Pulse", tw_touch="none")
 
 
 def reset_button(name, x, y):

@@ -24,7 +24,7 @@ def great_door():
     wheel = [carved(ball(0, 0, DOOR_RADIUS, "slate"), groove(ring(0, 0, 57.5)), cord("".join(polyline([polar(14, a), polar(56, a)]) for a in range(0, 360, 60)), "bronze", 2),
                     [[ball(x, y, 16.5, "gold"), ball(x, y, 14.8, "ochre")] for x, y in places], ball(0, 0, 15, "bronze"), ball(0, 0, 11.5, "lapis")),
              line(spiral(0, 0, 9, 3), "#ffd878", 1), dots([polar(59.8, a) for a in range(5, 360, 10)], "#e8c070", 1.5), [recess(n, x, y, .44) for n, (x, y) in zip(SOCKET_ITEMS, places)],
-             [group(glow(x, y, 17, "amber", .6), item(n, x, y, .44), tw_name=f"a{i + 1}") for i, (n, (x, y)) in enumerate(zip(SOCKET_ITEMS, places))],
+             [group(glow(x, y, 17, "amber", .6), item(n, x, y, .44), tw_name=f"a{i + 1}", tw_hidden="") for i, (n, (x, y)) in enumerate(zip(SOCKET_ITEMS, places))],
              group(glow(0, 0, 22, "teal"), line(ring(0, 0, 57.5), "#9ffff0", 1.2), tw_on="2-")]
 
     def offering(side, cup, start, colour, awaited):

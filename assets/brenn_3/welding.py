@@ -30,7 +30,7 @@ def bellows():
     folds = ''.join(f'M-26 30L-62 {y}' for y in (12, 18, 24))
     board = [rod('M-26 29L-72 2', OAK, 3.4), dots([(-34, 24.3), (-44, 18.4), (-54, 12.6)], GOLD, 1.2), ball(-69, 0, 7.5, 7.5, GOLD, edge=.3), ball(-69, 0, 5.8, 5.8, '#e03c30', edge=.2), use('it-flame', -69, 3.8, .25)]
     beckoning = group(moving(glow(-69, 0, 20, '#fff0a0'), keys='12: alpha .3; 24: alpha 1'),
-                      moving(shape('M-72-23h6v6h4l-7 8-7-8h4z', '#ffe070', 'slab', .4), keys='12: y -3; 24: y 0'), tw_on='1', tw_frames='24', tw_play='loop', tw_touch='none')
+                      moving(shape('M-72-23h6v6h4l-7 8-7-8h4z', '#ffe070', 'slab', .4), keys='12: y -3; 24: y 0'), tw_on='1', tw_frames='24', tw_play='loop', tw_class='Pulse', tw_touch='none')
     return [beckoning, moving(shape('M-26 29L-62 8l4 4-6 4 5 3-6 4 5 3-4 5z', '#983828', 'slab', .4), line(folds, INK, .35, .7), keys=pumping.format('scaley', .4, 1), about=(-26, 31)),
             rod('M-26 31.5H-72', OAK, 3.2), shape('M-28 27l18 2.5v2L-28 34z', GOLD, 'beam', .3),
             moving(board, area(-80, -12, 52, 46), keys=pumping.format('rotate', -17, 0), about=(-26, 29), tw_name='mc')]

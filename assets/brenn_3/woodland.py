@@ -304,7 +304,7 @@ def camera(view, x, y, zoom, width=48, height=48):
 
 def drifting_fireflies(room, points):
     flies = [group(use('firefly', x, y), tw_keys=f'{rng.randint(30, 66)}: x {between(-14, 14):.0f} y {between(-12, 12):.0f} alpha .2; 96: x 0 y 0 alpha 1') for x, y in points]
-    return group(flies, id='fireflies', tw_on=room, tw_frames='96', tw_play='loop', tw_touch='none')
+    return group(flies, id='fireflies', tw_on=room, tw_frames='96', tw_play='loop', tw_class='Pulse', tw_touch='none')
 
 
 def write(script, purpose, drawing, includes=()):

@@ -49,9 +49,11 @@ void KnobRotorPuzzle::wireKnobs() {
 }
 
 void KnobRotorPuzzle::nfun(int knob) {
-  if (nst != 0) numbered("n", nst).glow.reset();
   nst = knob;
-  if (nst != 0) numbered("n", nst).glow = kSelected;
+  for (int other = 1; other <= Dials::kCount; ++other) {
+    numbered("n", other).glow = other == nst ? std::optional(kSelected) : std::nullopt;
+    numbered("n", other)["chosen"].visible = other == nst;
+  }
 }
 
 void KnobRotorPuzzle::bfun() {

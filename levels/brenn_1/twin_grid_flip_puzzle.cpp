@@ -47,11 +47,14 @@ void TwinGridFlipPuzzle::c51fun() {
   for (int number = 1; number <= TwinGrid::kTiles; ++number) {
     tile(number).on(On::kOver, [this, number] { startglow(number); });
     tile(number).on(On::kOut, [this] { stopglow(); });
+    // A finger that lifts has left the tile, though it never moves out of it.
+    tile(number).on(On::kRelease, [this] { stopglow(); });
     tile(number).on(On::kPress, [this, number] { c51Listen(number); });
   }
 }
 
 void TwinGridFlipPuzzle::c51Listen(int number) {
+  startglow(number);
   c51check(number);
   c51ans();
 }

@@ -18,9 +18,8 @@ constexpr runtime::Glow kGlow = {.colour = 0xFFFFFF, .blur = 10, .strength = 3, 
 
 void PatternSwapPuzzle::onAdded() {
   for (int cell = 0; cell < OwlPattern::kCells; ++cell) {
-    engine::Clip& tile = board()["n" + std::to_string(cell + 1)];
-    tile.on(On::kClick, [this, cell] { select(cell); });
-    tiles_.push_back({&tile, tile.pose.position});
+    tile(cell).on(On::kClick, [this, cell] { select(cell); });
+    homes_.push_back(tile(cell).pose.position);
   }
   (*this)["resetbtn"].on(On::kClick, [this] { reset(); });
   board().setFrameScript([this](int frame) {
@@ -38,18 +37,17 @@ void PatternSwapPuzzle::reset() {
 
 void PatternSwapPuzzle::select(int cell) {
   if (selected_ == cell) return;
-  engine::Clip& tile = *tiles_[cell].clip;
-  tile.glow = kGlow;
+  tile(cell).glow = kGlow;
   // It is to slide over the others.
-  tile.bringToFront();
+  tile(cell).bringToFront();
   if (!selected_) {
     selected_ = cell;
     return;
   }
   const int first = *std::exchange(selected_, std::nullopt);
   lockInput(*this);
-  tiles_[first].clip->tween(kSlide, {.position = tiles_[cell].home});
-  tile.tween(kSlide, {.position = tiles_[first].home});
+  tile(first).tween(kSlide, {.position = homes_[cell]});
+  tile(cell).tween(kSlide, {.position = homes_[first]});
   next_ = after(kSlide, [this, first, cell] { land(first, cell); });
 }
 
@@ -71,13 +69,16 @@ void PatternSwapPuzzle::playSolvedRun() {
   board().gotoAndPlay(2);
 }
 
+engine::Clip& PatternSwapPuzzle::tile(int cell) const {
+  return board()["n" + std::to_string(cell + 1)];
+}
+
 void PatternSwapPuzzle::showTiles() {
   for (int cell = 0; cell < OwlPattern::kCells; ++cell) {
-    engine::Clip& tile = *tiles_[cell].clip;
-    tile.stopTween();
-    tile.pose.position = tiles_[cell].home;
-    tile.gotoAndStop(pattern_.picture(cell));
-    tile.glow = pattern_.inPlace(cell) ? std::optional(kGlow) : std::nullopt;
+    tile(cell).stopTween();
+    tile(cell).pose.position = homes_[cell];
+    tile(cell).gotoAndStop(pattern_.picture(cell));
+    tile(cell).glow = pattern_.inPlace(cell) ? std::optional(kGlow) : std::nullopt;
   }
 }
 

@@ -23,16 +23,13 @@ class PatternSwapPuzzle : public engine::LevelPuzzle {
   void select(int cell);
   void land(int a, int b);
   void showTiles();
+  engine::Clip& tile(int cell) const;
   engine::Clip& board() const { return (*this)["puzz1"]; }
   MoveBudget moves() const { return MoveBudget(ancestor<engine::GameMc>()); }
 
-  struct Tile {
-    runtime::Ref<engine::Clip> clip;
-    runtime::Point home;
-  };
-
   OwlPattern pattern_;
-  std::vector<Tile> tiles_;
+  /// Where each tile rests.
+  std::vector<runtime::Point> homes_;
   std::optional<int> selected_;
   /// The end of the running swap, or of the wait after the win.
   runtime::Timer next_;

@@ -18,9 +18,8 @@ constexpr const char* kResetButton = "resetbtn";
 
 void SwapPuzzle::startPlay() {
   for (int cell = 0; cell < std::ssize(options_.start.pictures); ++cell) {
-    engine::Clip& tile = board()["i" + std::to_string(cell + 1)];
-    tile.on(On::kClick, [this, cell] { select(cell); });
-    tiles_.push_back({&tile, tile.pose.position});
+    tile(cell).on(On::kClick, [this, cell] { select(cell); });
+    homes_.push_back(tile(cell).pose.position);
   }
   (*this)[kResetButton].on(On::kClick, [this] { reset(); });
   reset();
@@ -34,10 +33,9 @@ void SwapPuzzle::reset() {
 
 void SwapPuzzle::select(int cell) {
   if (moveEnd_.pending()) return;
-  engine::Clip& tile = *tiles_[cell].clip;
-  tile.glow = options_.selectionGlow;
+  tile(cell).glow = options_.selectionGlow;
   // Its neighbours would cover the glow.
-  tile.bringToFront();
+  tile(cell).bringToFront();
   const std::optional<int> first = std::exchange(selected_, std::nullopt);
   if (!first) {
     selected_ = cell;
@@ -54,8 +52,8 @@ void SwapPuzzle::reject() {
 
 void SwapPuzzle::swap(int a, int b) {
   order_.swap(a, b);
-  tiles_[a].clip->tween(kSlide, {.position = tiles_[b].home});
-  tiles_[b].clip->tween(kSlide, {.position = tiles_[a].home});
+  tile(a).tween(kSlide, {.position = homes_[b]});
+  tile(b).tween(kSlide, {.position = homes_[a]});
   landing_ = after(kSlide + kHold, [this] {
     showTiles();
     holdInput(false);
@@ -84,7 +82,8 @@ void SwapPuzzle::playSolvedRun() {
 void SwapPuzzle::endPlay() {
   dropMove();
   showTiles();
-  for (const Tile& tile : std::exchange(tiles_, {})) tile.clip->off(On::kClick);
+  for (int cell = 0; cell < std::ssize(homes_); ++cell) tile(cell).off(On::kClick);
+  homes_.clear();
   if (engine::Clip* button = find(kResetButton)) button->off(On::kClick);
 }
 
@@ -95,12 +94,14 @@ void SwapPuzzle::dropMove() {
   selected_.reset();
 }
 
+engine::Clip& SwapPuzzle::tile(int cell) const { return board()["i" + std::to_string(cell + 1)]; }
+
 void SwapPuzzle::showTiles() {
-  for (int cell = 0; const Tile& tile : tiles_) {
-    tile.clip->stopTween();
-    tile.clip->glow.reset();
-    tile.clip->pose.position = tile.home;
-    tile.clip->gotoAndStop(order_.pictures[cell++]);
+  for (int cell = 0; cell < std::ssize(homes_); ++cell) {
+    tile(cell).stopTween();
+    tile(cell).glow.reset();
+    tile(cell).pose.position = homes_[cell];
+    tile(cell).gotoAndStop(order_.pictures[cell]);
   }
 }
 

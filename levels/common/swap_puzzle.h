@@ -45,16 +45,13 @@ class SwapPuzzle : public engine::LevelPuzzle {
   void endPlay();
   void dropMove();
   void showTiles();
+  engine::Clip& tile(int cell) const;
   void holdInput(bool held);
-
-  struct Tile {
-    runtime::Ref<engine::Clip> clip;
-    runtime::Point home;
-  };
 
   const Options options_;
   TileOrder order_;
-  std::vector<Tile> tiles_;
+  /// Where each tile rests.
+  std::vector<runtime::Point> homes_;
   std::optional<int> selected_;
   runtime::Timer landing_;
   /// Taps are ignored while it is pending.

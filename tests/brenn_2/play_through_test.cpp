@@ -10,7 +10,7 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-TEST_F(Barrow, IsPlayedToTheSunriseWithEveryItemUsed) {
+TEST_F(Barrow, IsPlayedToTheSunriseWithEveryItemUsedAndLeadsToLevel3) {
   play(player, upTo(solution(), "use item 23"));
   player.drop(23, "hitmc");
   EXPECT_THAT(player.held(), IsEmpty());
@@ -26,6 +26,12 @@ TEST_F(Barrow, IsPlayedToTheSunriseWithEveryItemUsed) {
   player->wait(200ms);
   EXPECT_EQ(player.view(), "cong");
   EXPECT_FALSE(player.hasDone("obj_hit23"));
+
+  player->tap("mcNext");
+  player.waitUntil([this] { return player.view() == "start"; });
+  player->tap("playbtn1");
+  player->tap("btnnext");
+  EXPECT_TRUE(player->shows("loose-ladder")) << "the roots of the hollow tree";
 }
 
 TEST_F(Barrow, IsPlayedThroughWithAKillAfterEveryMove) {

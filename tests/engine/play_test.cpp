@@ -186,13 +186,34 @@ TEST_F(Engine, TheInventoryScrollsAsFarAsItsItemsNeedAndAPickupBringsItBack) {
   resume({{"invShownHint", List{1, 2, 3, 4, 5, 6, 7, 8, 9}},
           {"invFrameHint", List{4, 5, 6, 7, 8, 9, 10, 11, 12}}});
   EXPECT_FALSE(player->reaches("i9"));
+  EXPECT_TRUE(player->shows("moreBelow"));
   player->drag(player->touchPoint("mcDrag"), {792, 479});
   player->wait(500ms);
   EXPECT_EQ(player->thing("i9").clip->stageBounds().bottom(), 468);
   EXPECT_FALSE(player->reaches("i1"));
+  EXPECT_FALSE(player->shows("moreBelow"));
 
   play(player, {tests::take("zoom1", 1)});
   EXPECT_EQ(player->touchPoint("i1"), (Point{753, 89}));
+  EXPECT_TRUE(player->shows("moreBelow"));
+}
+
+TEST_F(Engine, TheScrollHandleGoesBackUpOnceTheItemsFit) {
+  resume({{"labelname", "zoom8"},
+          {"invShownHint", List{1, 2, 3, 4, 5, 6, 7}},
+          {"invFrameHint", List{5, 6, 7, 8, 9, 10, 4}}});
+  const Point top = player->touchPoint("mcDrag");
+  player.drop(4, "box1");
+  player->wait(1s);
+  EXPECT_EQ(player->touchPoint("mcDrag"), top);
+  EXPECT_EQ(player->touchPoint("i1"), (Point{753, 89}));
+}
+
+TEST_F(Engine, ALoopInARoomComesToRest) {
+  player.startPlaying();
+  EXPECT_TRUE(player->thing("Symbol10_27").clip->playing());
+  player->wait(10s);
+  EXPECT_FALSE(player->thing("Symbol10_27").clip->playing());
 }
 
 TEST_F(Engine, TheEyeCountsItsPiecesAndFolds) {
