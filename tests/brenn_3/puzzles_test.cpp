@@ -179,6 +179,18 @@ TEST_F(HollowTree, ThePodBoxIsWonEvenIfLeftDuringTheWinningSwap) {
   EXPECT_TRUE(player->reaches("pt1"));
 }
 
+TEST_F(HollowTree, AGameKilledAsThePodBoxIsWonResumesAtItsReward) {
+  playUpTo("solve zoom55");
+  player.goTo("zoom55");
+  kPodBox.solve(player);
+  player.waitUntil([this] { return player.hasDone("num5_Corrected"); });
+  ASSERT_EQ(player.view(), "zoom55");
+  player.interrupt();
+  EXPECT_EQ(player.view(), "zoom18");
+  player->tap("downbtn");
+  EXPECT_TRUE(player->shows("puzzle2.pt4"));
+}
+
 TEST_F(HollowTree, EachPuzzleHasItsOwnWalkthroughPage) {
   player.settings.servers.walkthrough = "https://walkthrough.example";
   for (const auto& [view, button, page] :
