@@ -1,8 +1,5 @@
-"""What the views that stand apart from the rooms share: their walls, their light and their way of being written."""
-from depths import *
-
-INCLUDES = ["../kit/materials.svg", "../kit/room.svg", "../kit/controls.svg", "depths.svg", "items.svg"]
-GLOOM = gradient("radial", "close-gloom", (.3, "#100820", 0), (.7, "#100820", .36), (1, "#100820", .78), cx=.45, cy=.54, r=.68)
+"""What the views that stand apart from the rooms share: their walls and their light."""
+from props import *
 
 
 def near(*children):
@@ -30,15 +27,9 @@ def torch(x, y, scale=1):
     return [glow(x, y - 8, 60 * scale, "amber", .55), use("wall-torch", x, y, scale)]
 
 
-def jar(x, y, scale, material):
-    return at(x, y, shadow(2, 0, 17), carved(both_sides(cord("M6-26q10-1 6 9", material, 1.8)), solid(symmetric("M0-30L7-30Q4-26 6-23C17-17 11-5 6 0L0 1"), material),
-              ball(0, -30, 7.4, material, 1.7), oval(0, -30, 5.4, 1, INK), line("M-11.5-16q11.5 3 23 0M-10.5-9q10.5 3 21 0", INK, .7),
-              line("M-10.5-11" + "l2.6-2.6 2.6 3" * 4, "#f6e0b0", .6)), scale=scale)
-
-
 def gloom():
     """Darkens the corners; it lies under whatever moves."""
-    return flat(box(0, 0, 800, 480), "close-gloom")
+    return flat(box(0, 0, 800, 480), shading("radial", "close-gloom", (.3, "#100820", 0), (.7, "#100820", .36), (1, "#100820", .78), cx=.45, cy=.54, r=.68))
 
 
 def beckon(x, y, radius):
@@ -48,8 +39,3 @@ def beckon(x, y, radius):
 
 def reset_button(name, x, y):
     return at(x, y, area(-28, -28, 56, 56), use("round"), use("icon-reset"), tw_name=name, tw_button="")
-
-
-def write_scene(script, about, view, definitions, *layers, includes=()):
-    write(script, about, [*INCLUDES, *includes], [GLOOM, definitions],
-          group(layers, id=view, tw_scene=view, stroke_linecap="round", stroke_linejoin="round"))

@@ -5,14 +5,16 @@ MOUTH = "358 250"
 ARCHES = 7
 ARCH_RATIO = 1.36  # Each arch of the stair looks this much wider than the one beyond it.
 CLIMB = 5.6  # How much larger the mouth of the stair has grown at its top.
+# The stair is baked once for each flight, only as much of it as still shows: (frames, its scale at their start, detail).
+FLIGHTS = [("1-27", 1, 1), ("28-48", 1.9, 2), ("49-81", 3.6, 3.9)]
 
 
 def heavens():
     beams = "".join(polyline([(0, 0), polar(430, a - 3.5), polar(430, a + 3.5)]) + "z" for a in range(0, 360, 18))
-    return [flat(box(0, 0, 800, 330), "before-dawn"), stars(150, 220), fade_in(14, 60, group(flat(box(0, 0, 800, 330), "sunrise"), tw_detail=".3")),
+    return [group(flat(box(0, 0, 800, 330), "before-dawn"), tw_detail=".3"), fade_in(14, 60, group(flat(box(0, 0, 800, 330), "sunrise"), tw_detail=".3")),
             at(358, 226, keyed("24: alpha 0 y 50; 72: alpha 1 y 0 rotate 14", group(flat(beams, "sunbeam", .5), tw_detail=".4"), on="24-"),
                keyed("1: y 62; 16:; 70: y 0", group(glow(0, 0, 170, "amber", .8), tw_detail=".3"), glow(0, 0, 70, "mist"), oval(0, 0, 33, 33, "#fffbe0"))),
-            keyed("74: x 16 ease linear", cloud(190, 176, 90, "#f0b0b0", "#fff0c8"), cloud(530, 150, 100, "#e8acb8", "#fff0c8"), cloud(470, 214, 60, "#f4a890", "#fff0c0"))]
+            keyed("74: x 16 ease linear", cloud(190, 176, 90, "#f0b0b0", "#fff0c8"), cloud(530, 150, 100, "#e8acb8", "#fff0c8"), cloud(470, 214, 60, "#f4a890", "#fff0c0"), on="18-")]
 
 
 def land():
@@ -31,7 +33,7 @@ def birds():
 
 
 def stair_arch(index):
-    """One arch with its two steps. It is dropped once the climber has passed under it."""
+    """One arch with its two steps."""
     size = ARCH_RATIO ** index
     light = .55 - index * .2
     steps = [[flat(polyline([(-w, y), (w, y), (w * 1.17, y * 1.17), (-w * 1.17, y * 1.17)]) + "z", tone("ochre", light - .55)), flat(box(-w, y, 2 * w, y * .06), tone("ochre", light + .5)),
@@ -41,9 +43,14 @@ def stair_arch(index):
     trim = [[groove(inscription(*polar(66, 145 + i * 17.87), 1, 6), .5) for i in range(15)], both_sides(torch(67, 6, .5)) if index in (2, 4) else []]
     if index == 0:
         trim += [[moss(*polar(60, a), 5, 2) for a in range(200, 345, 16)], both_sides(use("fern-clump", 46, 43, .4))]
+    return at(358, 250, group(stones, filter="url(#rough)"), trim, scale=size, id=f"arch-{index}")
+
+
+def stair():
     growth = "; ".join(f"{6 + step * 7}: scale {CLIMB ** (step / 8):.3f} y {step % 2 * 5} ease linear" for step in range(9))
-    last = 81 if index < 2 else min(81, 12 + int(56 * math.log(8.2 / size, CLIMB)))
-    return group(at(358, 250, group(stones, filter="url(#rough)"), trim, scale=size), tw_keys=growth, tw_pivot=MOUTH, tw_on=f"1-{last}", tw_detail=f"{min(3.6, 4 / size):.2f}")
+    flights = [group([use(f"arch-{index}") for index in range(ARCHES) if ARCH_RATIO ** index * scale < 8], tw_on=frames, tw_detail=detail,
+                     tw_crop=f"{358 - 360 / scale} {250 - 212 / scale} {720 / scale} {444 / scale}") for frames, scale, detail in FLIGHTS]
+    return keyed(growth, flights, pivot=MOUTH)
 
 
 def way_out():
@@ -54,6 +61,6 @@ def way_out():
 random.seed(23)
 write_scene(__file__, "The ending.", "zoom23",
             [sky("before-dawn", "#141c4c", "#3c4488", "#c87890", "#f8b070"), sky("sunrise", "#4c84cc", "#9cb0dc", "#fcc8a0", "#ffe890", "#ffd070"), sky("lake", "#ffd8a0", "#a890c0", "#5c78b0"), sky("meadow", "#a8b450", "#54843c", "#24482c"),
-             gradient("radial", "sunbeam", (0, "#fff8d0"), (1, "#fff8d0", 0))],
-            group(heavens(), land(), birds(), [stair_arch(index) for index in range(ARCHES)], keyed("20:; 70: alpha 0", group(gloom(), tw_detail=".3"), on="1-70"), way_out(), fade_in(75, 81, group(flat(box(0, 0, 800, 480), "#fff4d4"), tw_detail=".1")),
+             gradient("radial", "sunbeam", (0, "#fff8d0"), (1, "#fff8d0", 0)), map(stair_arch, range(ARCHES))],
+            group(heavens(), group(land(), tw_crop="0 230 720 250"), birds(), stair(), keyed("20:; 70: alpha 0", group(gloom(), tw_detail=".3"), on="1-70"), way_out(), fade_in(75, 81, group(flat(box(0, 0, 800, 480), "#fff4d4"), tw_detail=".1")),
                   tw_name="way-out", tw_frames=81))

@@ -1,7 +1,5 @@
 """Writes main3.svg, the spring: a waterfall over basalt into a pool, between ruined temple walls."""
-import random
-
-from depths import *
+from props import *
 from main3_targets import targets
 
 POOL = (365, 338)  # its centre
@@ -15,6 +13,40 @@ def paving():
     for inner, outer, count in (218, 262, 17), (262, 318, 19), (318, 388, 21), (388, 470, 23), (470, 680, 25):
         yield voussoirs(*POOL, inner, outer, count, "dusk", -22, 224, POOL_SQUASH, -.05)
     yield [crack(x, y, 26, random.choice([5, 175])) for x, y in scatter(360, 452, 340, 20, 8)]
+
+
+def overflow():
+    """The pool spills through its kerb and runs off between mossy banks."""
+    def course(t):
+        return 282 - 16 * t + 9 * math.sin(t * 6), 401 + 84 * t
+    def bank(side):
+        return [(course(i / 12)[0] + side * (7 + i * .9), course(i / 12)[1]) for i in range(13)]
+    water = polyline(bank(-1) + bank(1)[::-1]) + "z"
+    ripples = "".join(polyline((course(t + i / 40)[0] + lane * (1 + t), course(t + i / 40)[1]) for i in range(4)) for t, lane in ((between(0, .95), between(-6, 6)) for _ in range(34)))
+    return group(turf(204, 460, 70, 25), turf(338, 462, 66, 24), turf(248, 424, 24, 9), turf(312, 421, 22, 7), line(water, INK, 3, .6), flat(water, "runnel"), line(ripples, "#d8fffa", .5, .6),
+                 flat("M273 392h19l-1 19q-8 3-17 0z", "falling-water"), line("M277 395l-.5 13M281 393v17M285 396v11M289 394l-.5 14", "#fff", .5, .7), dots(scatter(283, 412, 10, 2.4, 40), "#f0ffff", 1.4, .85),
+                 carved([boulder(x + side * 2, y, between(3.5, 5) + i * .25, between(2.4, 3.4) + i * .15) for side in (-1, 1) for i, (x, y) in enumerate(bank(side)) if i % 4 != 3]),
+                 [use("fern-clump", *row) for row in ((240, 432, .6, -12), (168, 452, .75, -14), (308, 428, .5, 10), (366, 446, .7, 14), (350, 440, .5, 0))], id="overflow")
+
+
+def hearth_corner():
+    """Rime has spread from the ice over the hearth's apron."""
+    rime = "".join(rays(x, y, 0, between(.8, 1.8), 6) for x, y in scatter(92, 460, 72, 17, 46))
+    return group(cast_shadow(92, 458, 44, -34, 22), group(oval(92, 461, 66, 17, "#24160f"), voussoirs(92, 458, 30, 66, 13, "slate", 0, 360, .25, 0), filter="url(#rough)"),
+                 glow(92, 458, 84, "#cfeeff", .45, 24), line(rime, "#f0ffff", .3, .8), turf(24, 420, 44, 20),
+                 carved(stalagmite(30, 424, 11, 50), stalagmite(16, 430, 9, 30), stalagmite(42, 429, 6, 20), boulder(152, 420, 13, 8), boulder(140, 425, 7, 4)), shadow(150, 427, 20), id="hearth-corner")
+
+
+def font_steps():
+    """Nothing grows near the dry font."""
+    leaves = [at(x, y, solid("M-4 0Q0-3 4 0Q0 2-4 0z", random.choice(["clay", "ochre", "umber"]), .2), line("M-5 .2H3", INK, .2), turn=between(-30, 30)) for x, y in scatter(526, 464, 66, 12, 22)]
+    return group(shadow(530, 468, 78, 19), group(oval(526, 464, 56, 14, "#3c2818"), voussoirs(526, 459, 34, 56, 14, "umber", 0, 360, .25, .35), drum(526, 454, 37, 4, "ochre"), filter="url(#rough)"),
+                 cast_shadow(526, 460, 22, 26, 16), crack(494, 456, 20, 160), crack(556, 457, 20, 20), leaves, grass(474, 450, 12, 4, 8, 11, "#a88848", "#6c5430"), grass(584, 452, 10, 4, 8, 12, "#a88848", "#6c5430"),
+                 jar(578, 446, .8, "umber"), carved(solid("M466 466q6 7 15 1l-3-4-4 2-3-3z", "clay")), id="font-steps")
+
+
+def stalagmite(x, y, width, height):
+    return at(x, y, group(stalactite(0, 0, width, height, "slate"), transform="scale(1 -1)"), solid(f"M{-width} 0q{width} {width * .5} {2 * width} 0", "slate-column", .2))
 
 
 def pool():
@@ -241,7 +273,9 @@ def carp():
 
 
 def fish():
-    return at(368, 372, [[oval(x + 2, y + 6, 14 * s, 3 * s, "#04202e", .4), use("carp", x, y, s, turn, flip)]
+    weed = [line(f"M{x} {y}q{between(-5, 5)} -5 0-10t{between(-3, 3)} -9", random.choice(["#1c7c68", "#2c9878"]), 1.1, .6) for u in (-46, 44) for x, y in scatter(u, 18, 11, 4, 9)]
+    return at(368, 372, group([boulder(x, y, between(3, 6), between(2, 3)) for x, y in scatter(0, 17, 60, 6, 26)], opacity=.4), weed,
+              [[oval(x + 2, y + 6, 14 * s, 3 * s, "#04202e", .4), use("carp", x, y, s, turn, flip)]
                          for x, y, s, turn, flip in ((-12, -9, 1, -8, False), (12, 7, 1.1, -10, True), (24, -13, .55, 20, False))],
               [ball(x, y, 1.8, "gold", .9) for x, y in scatter(-20, 14, 15, 5, 9)], line(ring(3, -11, 7, 2) + ring(3, -11, 13, 4), "#e4ffff", .3, .7), id="fish")
 
@@ -261,12 +295,14 @@ def mushrooms():
                   line("".join(polyline([(0, -15), polar(9.5, a, 0, -15.5, .24)]) for a in range(0, 181, 18)), "#b8fff4", .25),
                   solid("M-10.5-15.5C-9-27 9-27 10.5-15.5Q0-19-10.5-15.5z", "aqua", .2), dots(scatter(0, -20.5, 6, 2, 7), "#fff", 1.1), scale=scale, turn=turn)
     return at(208, 452, shadow(0, 10, 44), carved(solid("M-32-2Q0-8 30-3v13Q0 14-32 10z", "timber"), groove("M-28 2q20-3 40-1M-20 7q24 1 44-1", .5), ball(30, 3.5, 4.5, "ochre", 6.8), groove(ring(30, 3.5, 2, 3.5), .3)),
-              [mushroom(*row) for row in ((-3, -3, 1.3, 2), (-19, -2, .85, -18), (14, -3, .9, 16), (-10, 4, .45, -8), (22, 0, .45, 25))], moss(-4, -2, 22, 1.6), id="mushrooms")
+              [mushroom(*row) for row in ((-3, -3, 1.3, 2), (-19, -2, .85, -18), (14, -3, .9, 16), (-10, 4, .45, -8), (22, 0, .45, 25))], moss(-4, -2, 22, 1.6),
+              grass(-2, 13, 34, 2, 18, 6, "#3c7434", "#86b454"), [use("toadstool", *row) for row in ((-38, 14, 1), (-43, 16, .7), (24, 19, .9), (30, 21, .6))], id="mushrooms")
 
 
 def salamander():
     legs = "M8-6l5 4 3-1M13-2l2 2M13-2v3M6-9l1-5 3-1M7-14l-1-2M-6-5l-3 5-3 0M-9 0l-1 3M-9 0l2 2M-6-8l-4-4-3 1"
-    return at(330, 452, shadow(2, 14, 42), carved(boulder(0, -1, 35, 20, "ochre"), boulder(31, 12, 9, 6), boulder(-31, 13, 8, 5)), moss(-14, 9, 10),
+    return at(330, 452, shadow(2, 16, 48), carved(boulder(0, -1, 35, 20, "ochre"), boulder(31, 12, 9, 6), boulder(-31, 13, 8, 5)), moss(-14, 14, 14), moss(10, 18, 12), shadow(2, -3, 27, 6),
+              grass(0, 20, 32, 2, 16, 7, "#3c7434", "#86b454"), crack(-6, 2, 14, 50),
               line(legs, "#15101a", 1.7), solid("M22-11C20-16 14-14 11-11C2-13-4-11-11-8C-20-5-24-8-22-13C-29-6-21 1-10-3C-2-2 6-4 12-6C16-4 23-6 22-11z", "jet"),
               line("M13-10.5l2-1M7-9.5l-3-.3M0-9l-2 .6M3-6l-2 .3M-7-7l-2 1M-14-4.5h-2M-21-5.5l-1-1M15-7l2-.3", "#ffc926", 1.7),
               ball(18, -12, 1.3, "jet"), dots([(17.7, -12.4)], "#fff", .6), line("M21.5-9q-2 1.6-4 1", "#a098b0", .3),
@@ -282,32 +318,32 @@ def moths():
 
 def urns():
     """Water jars; a dead oak sapling stands in one."""
-    def jar(x, y, scale, material):
-        return at(x, y, both_sides(cord("M7-29q10 0 7 10", material, 2)), solid(symmetric("M0-33L10-33Q6-29 9-26C21-20 15-6 8 0L0 1"), material),
-                  ball(0, -33, 10, "#21140c", 2.2), line("M-14-20q14 4 28 0M-14-12q14 4 28 0", "#2c150e", .9),
-                  line("M-14-15" + "q2-4 4 0t3 .1" * 4, "#f6e0b0", .7), scale=scale)
-    return at(640, 372, shadow(4, 0, 54), carved(jar(30, -6, 1.2, "ochre"), jar(-27, -4, .72, "jade"), jar(0, 2, 1, "clay"), solid("M16 6l7-4 6 5-5 1zM-24 4l6-2 2 4z", "clay")),
-              cord("M0-31q-2-9 3-17t2-14M0-38l-6-4M3-48q7-2 10-9M9-51l6 1M5-55l-5-6", "timber", 1.1), id="urns")
+    return at(640, 372, turf(-6, 0, 58, 13), jar(30, -6, 1.3, "ochre"), jar(-27, -4, .8, "jade"), jar(0, 2, 1.1, "clay"), carved(solid("M16 6l7-4 6 5-5 1zM-24 4l6-2 2 4z", "clay")),
+              cord("M0-30q-2-10 3-18t2-14M0-38l-6-4M3-48q7-2 10-9M9-51l6 1M5-55l-5-6", "timber", 1.1), id="urns")
 
 
 def greenery():
     yield [use("fern-clump", *row) for row in ((205, 318, .9, 12), (300, 232, .6, -20), (388, 292, .7, 15), (392, 158, .5, 30), (572, 338, .7, 0), (66, 350, .7, -10), (160, 474, .9, -10), (12, 476, 1.3, 15))]
     yield [vine(*row) for row in ((196, 80, 70), (288, 62, 84), (298, 62, 48), (598, 84, 92), (610, 88, 52), (8, 104, 100), (706, 104, 110))]
-    yield [moss(*row) for row in ((182, 362, 12), (292, 402, 16), (420, 404, 12), (560, 362, 9))]
-    yield pebbles(360, 455, 330, 24, 32), pebbles(640, 384, 60, 12, 10)
-    yield [use("sedge", x, y, between(.6, 1.2), flip=x % 2 > 0) for x, y in ((171, 372), (251, 414), (284, 466), (377, 470), (393, 422), (470, 452), (584, 384), (249, 470), (38, 392), (575, 470))]
+    yield [moss(*row) for row in ((182, 362, 12), (312, 404, 14), (420, 404, 12), (560, 362, 9))]
+    yield pebbles(420, 424, 50, 6, 9), pebbles(160, 404, 26, 10, 8), pebbles(620, 398, 40, 8, 8)
+    yield [use("sedge", x, y, between(.6, 1.2), flip=x % 2 > 0) for x, y in ((171, 372), (178, 378), (298, 468), (377, 470), (393, 416), (400, 414), (584, 384), (243, 474))]
 
 
 def offerings():
-    return at(424, 448, shadow(0, 8, 32), candle(-18, 4, 12), candle(-11, 9, 7), candle(19, 5, 9),
-              solid("M-7 1Q3 16 13 1z", "clay"), ball(3, 1, 10, "#3a1c12", 2.4), [ball(x, y, 2, "gold", 1.1) for x, y in scatter(3, .4, 6, 1.4, 9)], id="offerings")
+    return at(424, 448, shadow(2, 16, 44), carved(drum(0, 4, 28, 7, "slate")), groove(inscription(0, 14, 7, 4.4), .35), shadow(3, 6, 13), candle(-18, 4, 12), candle(-11, 8, 7), candle(19, 5, 9),
+              solid("M-7-1Q3 14 13-1z", "clay"), ball(3, -1, 10, "#3a1c12", 2.4), [ball(x, y, 2, "gold", 1.1) for x, y in scatter(3, -1.6, 6, 1.4, 9)], moss(-24, 14, 9), id="offerings")
 
 
 def light():
-    return group(flat(box(0, 0, 800, 480), "cavern-gloom", .45), group(flat(box(0, 0, 800, 480), "cavern-gloom", .7), tw_on="main3"),
-                 group(glow(350, 300, 230, "teal", .26, 150), flat("M436 84L478 84L506 284H472z", "moon-shaft"), flat("M446 88L470 88L497 284H480z", "moon-shaft"),
-                       [glow(x, y - 8, 105, "amber", .18) for x, y in TORCHES], glow(424, 442, 90, "amber", .35, 50), style="mix-blend-mode:screen"),
-                 id="light", tw_light="")
+    fires = [(x, y - 8) for x, y in TORCHES]
+    return lighting(
+        "#707ca8",
+        [glow(350, 290, 260, "#d8fff8", 1, 190), glow(345, 130, 90, "#e8fff8"), glow(470, 170, 80, "#e4f0ff", .9, 170), [glow(x, y, 150, "#ffe0a8") for x, y in fires], glow(430, 448, 110, "#ffe0a8", 1, 60),
+         glow(208, 446, 90, "#c0fff0", 1, 56), glow(92, 410, 84, "#e4f4ff"), spotlights((128, 250), (128, 300), (54, 158), (240, 112), (128, 96), (548, 272), (530, 420), (330, 448), (634, 346), (548, 100),
+                    (256, 192), (420, 206), (272, 284), (266, 364), (368, 372), (462, 340), (458, 80), (282, 420))],
+        glow(350, 300, 210, "teal", .2, 130), group(flat("M436 84L478 84L506 284H472z", "moon-shaft"), flat("M446 88L470 88L497 284H480z", "moon-shaft"), filter="url(#soft)"),
+        [glow(x, y, 70, "amber", .35) for x, y in fires], glow(424, 442, 56, "amber", .35, 34), glow(208, 452, 60, "teal", .2, 26), dots(scatter(474, 190, 18, 90, 36), "#e4f0ff", .8, .7))
 
 
 def definitions():
@@ -315,7 +351,7 @@ def definitions():
     yield gradient("linear", "falling-water", (0, "#58c4d4", .55), (.3, "#dcfcff", .92), (.65, "#9ae6ee", .88), (1, "#3ca4bc", .55))
     yield gradient("linear", "moon-shaft", (0, "#cfe4ff", .0), (.12, "#cfe4ff", .28), (.85, "#cfe4ff", .2), (1, "#cfe4ff", 0), x2=0, y2=1)
     yield gradient("linear", "rising-damp", (0, "#10281c", 0), (1, "#10281c", .6), x2=0, y2=1)
-    yield gradient("radial", "cavern-gloom", (.4, "#080a1c", 0), (.75, "#080a1c", .32), (1, "#080a1c", .62), cx=.45, cy=.54, r=.66)
+    yield gradient("linear", "runnel", (0, "#58d0cc"), (.4, "#1c8498"), (1, "#0f4864"), x2=0, y2=1)
     yield group(solid("M0 0Q-4-1-3.5 2.5Q-2 5 0 7Q2 5 3.5 2.5Q4-1 0 0z", "green", .15), line("M0 0v5", "#cfe89a", .2), id="ivy")
     yield group([line("".join(f"M{x * .4} 0q{x * .2} -5 {x} {-between(6, 11)}" for x in range(first, 7, 3)), colour, .6) for first, colour in ((-6, "#3c7434"), (-5, "#86b454"))], id="sedge")
     yield line(spiral(0, 0, 6.5, 2), "#e8dcb0", 1, .8, id="painted-eddy")
@@ -323,22 +359,22 @@ def definitions():
 
 
 CAMERAS = [
-    camera(2, 636, 342, 4.6, 64, 72), camera(10, 524, 270, 3.8, 108, 76), camera(12, 128, 272, 3.2, 92, 112),
-    camera(15, 526, 418, 4.2, 76, 80), camera(17, 92, 412, 3.9, 84, 92), camera(11, 128, 100, 5.2, 64),
-    camera(18, 458, 84, 4.8, 68), camera(25, 548, 98, 5, 64, 60), camera(33, 240, 112, 5.2, 60, 56),
-    camera(34, 345, 130, 4.2, 76, 80), camera(35, 54, 158, 5.2, 76, 60), camera(39, 256, 192, 5.2, 60, 56),
-    camera(41, 420, 206, 5.2, 60, 56), camera(46, 655, 152, 5.2, 64, 64), camera(47, 272, 284, 4.8, 64, 64),
-    camera(48, 266, 362, 5.5, 68), camera(50, 368, 370, 5.5, 68), camera(51, 462, 338, 5.2, 68),
-    camera(56, 208, 442, 5.5, 68), camera(57, 330, 448, 5.5, 68),
+    camera(2, 636, 342, 4.6, "604 306 64 72"), camera(10, 524, 270, 3.8, "470 232 108 76"), camera(12, 128, 272, 3.2, "82 216 92 112"),
+    camera(15, 526, 418, 4.2, "488 378 76 80"), camera(17, 92, 412, 3.9, "50 366 84 92"), camera(11, 128, 100, 5.2, "96 74 64 52"),
+    camera(18, 458, 84, 4.8, "424 58 68 52"), camera(25, 548, 98, 5, "516 68 64 60"), camera(33, 240, 111, 6, "210 84 60 56"),
+    camera(34, 345, 130, 4.2, "307 90 76 80"), camera(35, 54, 158, 6.2, "16 128 76 60"), camera(39, 256, 192, 5.2, "226 164 60 56"),
+    camera(41, 420, 206, 5.2, "390 178 60 56"), camera(46, 655, 152, 5.2, "623 120 64 64"), camera(47, 272, 284, 4.8, "240 252 64 64"),
+    camera(48, 264, 362, 6.6, "232 336 68 52"), camera(50, 368, 373, 6.2, "334 344 68 52"), camera(51, 462, 338, 5.2, "428 312 68 52"),
+    camera(56, 208, 444, 6, "174 416 68 52"), camera(57, 326, 448, 6, "296 422 68 52"),
 ]
 
 random.seed(3)
-write(__file__, "The spring.", ["../kit/materials.svg", "../kit/room.svg", "depths.svg", "items.svg"], definitions(), group(
-    group(paving(), id="paving", filter="url(#rough)"), group(pool(), id="pool"), group(kerb(), id="kerb", filter="url(#rough)"),
+write_scene(
+    __file__, "The spring.", "main3", definitions(),
+    group(paving(), id="paving", filter="url(#rough)"), group(pool(), id="pool"), group(kerb(), id="kerb", filter="url(#rough)"), overflow(), hearth_corner(), font_steps(),
     group(basalt(), ruined_walls(), roof(), id="cavern", filter="url(#rough)"),
     spout(), group(waterfall(), id="waterfall"), oculus(), bats(), bells(), group(glow_worms(), id="glow-worms"), cave_painting(),
     crystals(), ammonite(), group(greenery(), id="greenery"), water_wheel(), lilies(), fish(), boat(), mushrooms(), salamander(), urns(), offerings(), fallen_column(),
     group([use("wall-torch", x, y) for x, y in TORCHES], moths(), id="torches"),
     targets(), light(), CAMERAS,
-    use("eye-piece", 596, 190, turn=-8, tw_name="obj_pit2", tw_on="main3"), ways("main3", "main2", "main4"),
-    id="main3", tw_scene="main3", stroke_linecap="round", stroke_linejoin="round"))
+    use("eye-piece", 596, 190, turn=-8, tw_name="obj_pit2", tw_on="main3"), ways("main3", "main2", "main4"))

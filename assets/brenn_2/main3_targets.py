@@ -1,5 +1,5 @@
 """What changes in the spring: its loose leaf and its four targets, each a fixed prop and a clip over it."""
-from depths import *
+from props import *
 
 
 def water_finder():
@@ -90,4 +90,5 @@ def cold_hearth():
 
 def targets():
     props, clips = zip(water_finder(), moon_shrine(), dry_font(), cold_hearth())
-    return props, group(clips, reward(2, 628, 325, .36, -70, name="loose-leaf"), id="live")
+    views = "main3 zoom12", "main3 zoom10", "main3 zoom15", "main3 zoom17"
+    return props, group(map(seen_in, views, clips), seen_in("main3 zoom2", reward(2, 628, 325, .36, -70, name="loose-leaf")), id="live")

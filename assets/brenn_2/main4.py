@@ -1,7 +1,5 @@
 """Writes main4.svg, the sanctum: a painted rotunda around the great round door."""
-import random
-
-from depths import *
+from props import *
 from main4_targets import targets
 from relief import horned_relief
 
@@ -25,13 +23,13 @@ def band(top, foot, colour, opacity=None):
 
 def floor():
     yield flat(box(0, 300, 800, 180), "#24160f")
-    for inner, outer, count, material, light in ((400, 540, 40, "dusk", -.2), (318, 400, 36, "dusk", 0), (250, 318, 30, "dusk", .15), (232, 250, 56, "lapis", -.35),
-                                                 (176, 232, 24, "umber", .1), (164, 176, 48, "blood", -.1)):
+    for inner, outer, count, material, light in ((400, 540, 40, "dusk", -.2), (318, 400, 36, "dusk", 0), (250, 318, 30, "dusk", .15), (232, 250, 56, "lapis", -.65),
+                                                 (176, 232, 24, "umber", .1), (164, 176, 48, "blood", -.4)):
         yield voussoirs(AXIS, 418, inner, outer, count, material, 0, 360, .29, light)
     yield oval(AXIS, 418, 164, 47.5, "#3c2430")
     for angle in range(0, 360, 15):
         yield solid(polyline(polar(r, angle + a, AXIS, 418, .29) for r, a in ((84, -7.5), (160 - angle % 2 * 28, 0), (84, 7.5))) + "z", tone("gold", -.15 - angle % 2 * .3))
-    yield oval(AXIS, 418, 86, 25, tone("dusk", -.1)), [crack(x, y, 26, random.choice([5, 175])) for x, y in scatter(AXIS, 430, 350, 44, 14)]
+    yield oval(AXIS, 418, 86, 25, tone("dusk", -.1)), [crack(x, y, 26, random.choice([5, 175])) for x, y in scatter(AXIS, 430, 350, 44, 6)]
 
 
 def wall():
@@ -79,6 +77,18 @@ def steps():
         yield line(f"M{AXIS - half + 4} {y}l-3 5v5M{AXIS + half - 4} {y}l3 5v5", "#e8b858", 1.2)
 
 
+def aisle():
+    """The carpet runs down from the steps, under the altar's dais and out of the picture; the braziers throw shadows across it."""
+    def strip(share):
+        return f"M{AXIS - 42 * share} 333H{AXIS + 42 * share}L{AXIS + 78 * share} 482H{AXIS - 78 * share}z"
+    return group(group(flat(strip(1.04), INK, .5), flat(strip(1), "#8c2422"), line(strip(.88) + strip(.8), "#e0ac50", .9),
+                       [line(f"M{AXIS} {y - size * .3}l{size} {size * .3} {-size} {size * .3} {-size} {-size * .3}z", "#e0ac50", 1) for y, size in ((343, 16), (356, 19), (473, 30))],
+                       shadow(AXIS, 448, 112, 26), oval(AXIS, 441, 84, 21, "#2c1c14"), voussoirs(AXIS, 440, 70, 84, 18, "umber", 0, 180, .25, -.2),
+                       oval(AXIS, 434, 83, 20.5, tone("ochre", -.2)), voussoirs(AXIS, 434, 64, 84, 22, "ochre", 0, 360, .25, .1), filter="url(#rough)"),
+                 cast_shadow(AXIS, 439, 58, 0, 20), cast_shadow(134, 359, 26, -60, 16), cast_shadow(580, 345, 42, 50, 20), cast_shadow(660, 388, 34, 46, 20),
+                 cast_shadow(216, 343, 21, -70, 14), cast_shadow(500, 343, 21, 60, 10), id="aisle")
+
+
 def brazier():
     return group(shadow(2, 52, 26), cord("M0 8V47", "bronze", 2), both_sides(cord("M9 6C20 16 2 30 14 49q3 3 6 0", "bronze", 2.6)), cord("M-9 28q9 4 18 0", "gold", 1.6),
                  solid(symmetric("M0-3L19-3Q16 11 0 11"), "bronze"), ball(0, -3, 19, "gold", 3.4), oval(0, -3, 16, 2.2, "#ff6a20"), dots([(x, 4 - x * x / 70) for x in range(-12, 13, 4)], "#ffe0a0", 1.3),
@@ -102,13 +112,14 @@ def censer(x, y):
 
 def mask():
     plumes = [at(0, -4, solid("M0-12Q-5-24 0-34Q5-24 0-12z", "blood" if a % 40 else "jade", .3), line("M0-14v-17", "#f4dca0", .3), turn=a) for a in range(-80, 81, 20)]
-    return at(44, 168, shadow(2, 2, 34, 36), carved(plumes, both_sides(line("M14 2v14", "#d8c090", .5), ball(14, 10, 1.7, "aqua"), solid("M12.5 15h3L14 25z", "chalk")),
+    spears = both_sides(cord("M-30 36L26-28", "timber", 1.8), solid("M25-27q0-9 10-13q-1 11-10 13z", "iron"), cord("M21-25l3 3M20-23q5 6 3 12", "blood", 1.2))
+    return at(44, 168, shadow(2, 2, 38, 42), carved(spears), carved(plumes, both_sides(line("M14 2v14", "#d8c090", .5), ball(14, 10, 1.7, "aqua"), solid("M12.5 15h3L14 25z", "chalk")),
               solid(symmetric("M0-20C12-20 16-12 15-2C14 10 7 20 0 23"), "gold"), both_sides(flat("M3-4Q7-10 12-6Q8-1 3-4z", INK), cord("M2-9Q7-14 13-9", "lapis", 1.5), line("M6 2l6-2M6 5l5-1.5M6 8l4-1", "#93231f", .9)),
               solid("M0-8L3.4 6L0 7.5L-3.4 6z", "gold"), flat("M-5 12Q0 10 5 12Q0 17-5 12z", INK), line("M-2.5 11.5v1.5M0 11v2M2.5 11.5v1.5", "#fff", .9), ball(0, -15, 2.2, "blood")), id="mask")
 
 
 def gong():
-    return at(580, 158, shadow(3, 4, 40, 38), carved(line("M-12-32l3 12M12-32l-3 12", "#c8a870", 1), cord("M-34-37q2 5 10 5h48q8 0 10-5", "timber", 3.6), ball(0, 0, 25, "bronze"), ball(0, 0, 21, "gold"),
+    return at(580, 158, shadow(3, 4, 40, 38), carved(line("M-12-32l3 12M12-32l-3 12", "#c8a870", 1), cord("M-34-37q2 5 10 5h48q8 0 10-5", "timber", 3.6), both_sides(solid(box(18, -38, 5, 12), "iron")), ball(0, 0, 25, "bronze"), ball(0, 0, 21, "gold"),
               groove(ring(0, 0, 13.5), .5), [groove(spiral(*polar(17.2, a), 2.6, 1.5), .3) for a in range(0, 360, 30)], ball(0, 0, 6, "bronze"),
               line("M30-31v8", "#c8a870", .6), cord("M30-23V12", "timber", 1.8), ball(30, 15, 4.2, "blood")),
               dots(scatter(0, 0, 12, 12, 30), "#8a5a1e", .9, .4), line("M-19-9A21 21 0 0 1-6-20", "#fff", 1, .6), id="gong")
@@ -126,52 +137,67 @@ def tapestry():
 
 
 def instruments():
+    """The mourners' lyre, drum and flute, left on their rug."""
     lyre = [both_sides(cord("M9 8C22-4 6-16 14-30q3-4 6-1", "gold", 3.6)), cord("M-16-24h32", "gold", 2), ball(0, 12, 15, "clay", 12), groove(ring(0, 12, 11.5, 8.5), .4), oval(0, 9, 3.5, 3.5, INK)]
     strings = line("".join(f"M{u * 3.2}-24L{u * 1.6} 17" for u in range(-3, 4)), "#fff0c8", .35)
-    return at(70, 428, shadow(2, 26, 50), at(-14, 0, carved(lyre), strings, cord("M-6 17h12", "chalk", 1.4), turn=-7),
-              carved(solid("M8 4Q7 18 13 26Q23 30 33 26Q39 18 38 4z", "blood"), line("M9 7l5 18 4-16 5 18 5-18 4 16 5-18", "#f0dcb0", .7), ball(23, 4, 15.5, "chalk", 4.5), cord("M-6 31l24 3", "chalk", 2.2)),
-              line(ring(23, 4, 6, 1.7), "#93231f", .7), dots([(x, 31.7 + x / 8) for x in (1, 5, 9, 13)], INK, .9), id="instruments")
+    bolster = [solid("M-50 2Q-20-4 10 1q6 8 0 17Q-20 22-50 19q-6-8 0-17z", "lapis"), line("M-43 1q-4 9 0 18M-39 .5q-4 9 0 19M3 0q4 9 0 18.5", "#e8b858", 1), cord("M-53 10q-5 2-4 10", "gold", 1.6)]
+    return group(rug(74, 452, 62, 20, "#6c1c20", "#24386c"), at(
+        70, 428, shadow(-20, 19, 44), carved(bolster), cast_shadow(-12, 24, 12, -18, 12), cast_shadow(23, 27, 12, -14, 11), at(-14, 0, carved(lyre), strings, cord("M-6 17h12", "chalk", 1.4), turn=-7),
+        carved(solid("M8 4Q7 18 13 26Q23 30 33 26Q39 18 38 4z", "blood"), line("M9 7l5 18 4-16 5 18 5-18 4 16 5-18", "#f0dcb0", .7), ball(23, 4, 15.5, "chalk", 4.5), cord("M-6 33l24 3", "chalk", 2.2)),
+        line(ring(23, 4, 6, 1.7), "#93231f", .7), dots([(x, 33.7 + x / 8) for x in (1, 5, 9, 13)], INK, .9), carved(cord("M26 2l15-9", "timber", 1.3), ball(25, 2.4, 2.4, "chalk")),
+        shadow(48, 19, 10), ball(48, 17, 7, "bronze", 2.2), candle(48, 16, 11)), id="instruments")
 
 
 def hoard():
-    coins = sorted(scatter(0, -3, 21, 5, 60) + scatter(-14, 24, 24, 4, 44), key=lambda point: point[1])
-    return at(516, 430, shadow(2, 22, 48), carved(solid("M-25-2L-22-26Q0-36 22-26L25-2z", "timber"), flat("M-21-4L-19-23Q0-31 19-23L21-4z", "blood"), solid("M-26-1h52l-2 23h-48z", "timber"), groove("M-25 7h50M-25 14h50", .4),
-              both_sides(solid("M15-1h5l-1 23h-5z", "iron"), dots([(17.3, 4), (17, 11), (16.7, 18)], "#d8c8a8", 1.2)), solid("M-4 2h8v7l-4 3-4-3z", "gold"), line("M0 5v3", INK, 1.2)),
-              [use("hoard-coin", x, y) for x, y in coins], solid("M-4-8l-2-10 5 4 3-7 3 7 5-4-2 10q-6 2-12 0z", "gold"), ball(2, -11, 1.5, "blood"), ball(-14, -6, 2.6, "violet"), ball(15, -4, 2.2, "aqua"),
-              line("M6-2q2 16 8 8t7-8", "#fff6e8", 1.7, stroke_dasharray=".01 1.9"), id="hoard")
+    """A chest that has overflowed, with the king's shield and wine jars sunk in the drift."""
+    def coins(*heaps):
+        return [use("hoard-coin", x, y, 1, between(-14, 14)) for x, y in sorted((point for heap in heaps for point in scatter(*heap)), key=lambda point: point[1])]
+    shield = at(-31, 0, ball(0, 0, 17, "bronze", 19), ball(0, 0, 14, "blood", 16), line(rays(0, 0, 6, 13, 12), "#e8b858", .9), ball(0, 0, 4.5, "gold"), turn=12)
+    chest = [solid("M-25-2L-22-26Q0-36 22-26L25-2z", "timber"), flat("M-21-4L-19-23Q0-31 19-23L21-4z", "blood"), solid("M-26-1h52l-2 23h-48z", "timber"), groove("M-25 7h50M-25 14h50", .4),
+             both_sides(solid("M15-1h5l-1 23h-5z", "iron"), dots([(17.3, 4), (17, 11), (16.7, 18)], "#d8c8a8", 1.2)), solid("M-4 2h8v7l-4 3-4-3z", "gold"), line("M0 5v3", INK, 1.2)]
+    return at(516, 430, cast_shadow(4, 24, 50, 34, 20), jar(36, 8, 1.25, "lapis"), jar(54, 17, .85, "clay"), carved(shield),
+              solid("M-54 26Q-44 10-26 12H26Q44 8 62 26Q40 36 0 35T-54 26z", "#8c5c1c"), coins((-36, 19, 15, 6, 44), (41, 19, 17, 6, 50)), carved(chest), coins((0, -3, 21, 5, 60), (2, 28, 54, 7, 190), (-6, 34, 68, 8, 22)),
+              solid("M-4-8l-2-10 5 4 3-7 3 7 5-4-2 10q-6 2-12 0z", "gold"), [ball(*gem) for gem in ((2, -11, 1.5, "blood"), (-14, -6, 2.6, "violet"), (15, -4, 2.2, "aqua"), (-30, 26, 2, "blood"), (28, 29, 2, "jade"))],
+              line("M6-2q2 16 8 8t7-8", "#fff6e8", 1.7, stroke_dasharray=".01 1.9"), [use("gilt-star", x, y, .8) for x, y in ((-18, 27), (40, 17), (-8, -6))], id="hoard")
 
 
 def hound():
-    return at(660, 358, shadow(0, 30, 46), carved(slab(0, 18, 34, 12, depth=6), groove(inscription(0, 24, 9, 6), .5), cord("M24 12q12 0 7-13", "jet", 2.6),
+    return at(660, 358, carved(slab(0, 18, 34, 12, depth=6), groove(inscription(0, 24, 9, 6), .5), cord("M24 12q12 0 7-13", "jet", 2.6),
               solid("M-10-14C0-10 4-4 16-4C28-4 30 10 26 16H-30q-2-5 4-5H-16Q-20 0-18-12z", "jet"), solid("M24 16H2q-2-4 8-4C6 0 24-2 24 16z", "jet"), solid("M-11-25L-6-38L-5-22z", "jet"),
               solid("M-6-10Q-4-24-10-26L-12-39L-17-26Q-21-25-23-22L-33-19q-1 4 3 4L-20-14L-18-8z", "jet"), flat("M-12.5-35l-2.5 9h3.5z", "#d8a040"), cord("M-18-9q7 3 12-3", "gold", 3), ball(-14, -4, 2, "aqua")),
-              flat("M-21-21q2.5-2.5 5-1q-2 2-5 1z", "#ffd060"), line("M-31-16.5l9-.5M-28 13v3M-25 13v3M5 13v3", "#a89cb8", .35), id="hound")
+              flat("M-21-21q2.5-2.5 5-1q-2 2-5 1z", "#ffd060"), line("M-31-16.5l9-.5M-28 13v3M-25 13v3M5 13v3", "#a89cb8", .35),
+              line("M-17-3q-2 7 1 13M-2-7Q6-2 16-2.5q7 0 9 6M11 11Q9 4 17 3", "#a89cb8", .7, .6), line("M-22 12.5v3M-20 12.5v3M8 12.5v3", "#e8b858", .9),
+              shadow(-44, 31, 13), candle(-46, 29, 13), candle(-39, 33, 8), id="hound")
 
 
 def offering_table():
     grapes = [ball(x, y, 1.7, "violet") for x, y in sorted(scatter(-15, -9, 6, 4, 20), key=lambda point: point[1])]
-    return at(200, 432, shadow(2, 28, 48), carved(both_sides(solid("M18 6h10q-4 10 2 21H16q5-10 2-21z", "ochre")), slab(0, 2, 37, 6, depth=9)),
+    loaves = [[ball(x, y, 6, "ochre", 3.6), line(f"M{x - 3} {y - 2}l1.5 2M{x} {y - 2.6}l1.5 2.4", "#fff0c8", .5)] for x, y in ((-46, 17), (-37, 16), (-41, 19))]
+    basket = [shadow(-41, 30, 17), carved(loaves, solid("M-54 19q13 5 26 0l-3 10q-10 3-20 0z", "timber")), line("M-53 22q12 5 24 0M-52 25.5q11 4 22 0", "#d8ac64", 1.5, stroke_dasharray="2 2.4")]
+    return at(200, 432, cast_shadow(0, 27, 32, -14, 16), jar(40, 22, .8, "lapis"), carved(both_sides(solid("M18 6h10q-4 10 2 21H16q5-10 2-21z", "ochre")), slab(0, 2, 37, 6, depth=9)),
               solid("M-9-7h30l2 9v15l-16 5-16-5V2z", "lapis"), line("M-7 3v12l14 4.5 14-4.5V3M-9 2h32", "#e8b858", .6), use("gilt-star", 7, 10, 1.6),
-              at(-8, 0, solid("M-25-7q10 10 22 0z", "gold"), grapes, ball(-8, -10, 3.4, "blood"), line("M-8-13l1-2", "#4c8f3c", .7)), candle(30, -3, 15), id="offering-table")
+              at(-8, 0, solid("M-25-7q10 10 22 0z", "gold"), grapes, ball(-8, -10, 3.4, "blood"), line("M-8-13l1-2", "#4c8f3c", .7)), candle(30, -3, 15), basket, id="offering-table")
 
 
 def clutter():
     yield [candle(AXIS + side * x, y, h) for side in (-1, 1) for x, y, h in ((58, 296, 9), (66, 306, 7), (74, 326, 11), (83, 327, 7))]
-    yield at(72, 366, shadow(2, 0, 28), carved(solid(symmetric("M0-44L9-44Q5-38 8-34C22-26 15-8 8 0L0 1"), "clay"), line("M-14-24q14 4 28 0M-14-16q14 4 28 0", INK, 1), line("M-13-19" + "l3.3-3 3.3 4" * 4, "#f6e0b0", .7)))
-    yield [use("death-head", x, y, scale, turn) for x, y, scale, turn in ((92, 366, .55, 12), (532, 346, .5, -10), (448, 466, .7, 14))]
-    yield pebbles(110, 440, 110, 36, 14), pebbles(620, 430, 100, 40, 18)
-    yield [oval(x, y, 1.6, .8, "#d8483c", .9) for x, y in scatter(AXIS, 452, 110, 20, 36)]
+    yield cast_shadow(76, 366, 12, -26, 10), jar(76, 366, 1.3, "clay"), jar(96, 371, .7, "jade")
+    yield [[shadow(x + 1, y + 5, 9), use("cranium", x, y, .55, turn)] for x, y, turn in ((531, 344, -10), (540, 350, 8))]
+    yield [oval(x, y, 1.6, .8, "#f0b0a0", .9) for x, y in scatter(AXIS, 462, 80, 12, 30)]
 
 
 def light():
-    return group(flat(box(0, 0, 800, 480), "sanctum-gloom", .35), group(flat(box(0, 0, 800, 480), "sanctum-gloom", .8), tw_on="main4"),
-                 group([glow(x, y - 16, 135, "amber", .18) for x, y in BRAZIERS], glow(AXIS, 380, 110, "amber", .22, 70), glow(215, 420, 60, "amber", .22),
-                       glow(40, 300, 130, "lilac", .13), glow(690, 300, 130, "lilac", .13), dots(scatter(AXIS, 240, 200, 110, 50), "#ffd890", .6, .6), style="mix-blend-mode:screen"), id="light", tw_light="")
+    fires = [(x, y - 16) for x, y in BRAZIERS]
+    candles = [(230, 414), (118, 430), (616, 372), (316, 368), (400, 370)]
+    return lighting(
+        "#6c689c",
+        [[glow(x, y, 190, "#ffe0a8") for x, y in fires], glow(AXIS, 200, 150, "#fff0d8"), glow(AXIS, 400, 130, "#ffecc8", 1, 84), glow(136, 140, 110, "#ffdca8"), glow(580, 130, 110, "#ffdca8"),
+         [glow(x, y + 14, 84, "#ffe0b0", .9, 62) for x, y in candles], spotlights((AXIS, 96), (44, 166), (672, 162), (134, 316), (136, 190), (580, 262), (580, 306), (66, 430), (518, 432), (200, 428), (656, 354), (136, 88))],
+        [glow(x, y, 84, "amber", .36) for x, y in fires], [glow(x, y, 24, "amber", .3) for x, y in candles], glow(518, 440, 56, "amber", .22, 34), dots(scatter(AXIS, 240, 200, 110, 50), "#ffd890", .6, .6))
 
 
 def definitions():
     yield gradient("linear", "night-vault", (0, "#0c1030"), (.6, "#141c4c"), (1, "#2c4084"), x2=0, y2=1)
-    yield gradient("radial", "sanctum-gloom", (.3, "#100820", 0), (.7, "#100820", .24), (1, "#100820", .55), cx=.45, cy=.54, r=.66)
     yield gradient("linear", "first-light", (0, "#8fc4e8"), (.35, "#fff4c8"), (1, "#f0a040"), x2=0, y2=1)
     yield tag("path", id="gilt-star", d="M0-3L.7-.7 3 0 .7.7 0 3-.7.7-3 0-.7-.7z", fill="#ffd878")
     yield group(ball(0, 0, 2.5, "gold", 1.4), line(ring(0, 0, 1.4, .7), "#8a5a1e", .2), id="hoard-coin")
@@ -181,17 +207,18 @@ def definitions():
 
 
 CAMERAS = [
-    camera(5, 134, 312, 4.4, 72, 88), camera(13, 200, 428, 5, 76, 60), camera(19, 580, 282, 3.4, 80, 116), camera(20, 358, 392, 4, 116, 84),
-    camera(21, 358, 208, 2.7, 234, 140), camera(26, 358, 98, 4.8, 110), camera(28, 580, 152, 5, 68, 68), camera(30, 44, 162, 5.2, 64, 64),
-    camera(31, 672, 164, 4.4, 60, 80), camera(36, 70, 430, 5, 80, 64), camera(37, 512, 428, 5.2, 72, 64), camera(38, 136, 88, 5.5),
-    camera(44, 660, 354, 5, 72, 68),
+    camera(5, 134, 312, 4.4, "98 268 72 88"), camera(13, 198, 434, 5.4, "162 398 76 60"), camera(19, 580, 282, 3.4, "540 224 80 116"), camera(20, 358, 392, 4, "300 350 116 84"),
+    camera(21, 358, 208, 2.7, "241 138 234 140"), camera(26, 358, 98, 4.8, "303 72 110 52"), camera(28, 580, 152, 5, "546 118 68 68"), camera(30, 44, 162, 5.2, "12 130 64 64"),
+    camera(31, 672, 164, 4.4, "642 124 60 80"), camera(36, 70, 430, 5, "30 398 80 64"), camera(37, 520, 432, 5.2, "474 396 100 68"), camera(38, 136, 84, 6.4, "108 62 56 52"),
+    camera(44, 650, 356, 5, "624 320 72 68"),
 ]
 
 random.seed(4)
-write(__file__, "The sanctum.", ["../kit/materials.svg", "../kit/room.svg", "depths.svg", "items.svg"], definitions(), group(
-    group(floor(), wall(), dome(), id="rotunda", filter="url(#rough)"), group(steps(), id="steps", filter="url(#rough)"),
+write_scene(
+    __file__, "The sanctum.", "main4", definitions(),
+    group(floor(), wall(), dome(), id="rotunda", filter="url(#rough)"), group(steps(), id="steps", filter="url(#rough)"), aisle(),
     pillar(216, 15), pillar(500, 15), winged_sun(), censer(136, 92), censer(580, 82), mask(), gong(), tapestry(),
-    group([use("sanctum-brazier", x, y) for x, y in BRAZIERS], id="braziers"), group(clutter(), id="clutter"), hound(), instruments(), hoard(), offering_table(),
+    group([use("sanctum-brazier", x, y) for x, y in BRAZIERS], id="braziers"), group(clutter(), id="clutter"), hound(), instruments(), hoard(),
+    group(rug(202, 455, 56, 16, "#1c4c58", "#6c1c20"), id="offering-rug"), offering_table(),
     targets(), light(), CAMERAS,
-    use("eye-piece", 500, 244, tw_name="obj_pit1", tw_on="main4"), ways("main4", "main3", "main1"),
-    id="main4", tw_scene="main4", stroke_linecap="round", stroke_linejoin="round"))
+    use("eye-piece", 500, 244, tw_name="obj_pit1", tw_on="main4"), ways("main4", "main3", "main1"))

@@ -1,5 +1,5 @@
 """What changes in the sanctum: its loose cup, the relief puzzle's thumbnail and its four targets."""
-from depths import *
+from props import *
 from relief import empty_bed, shards
 
 SOCKET_ITEMS = [10, 12, 15, 17, 19, 21]  # of a1 to a6, clockwise from the top
@@ -63,7 +63,7 @@ def headless_priest():
               both_sides(solid(box(24, 14, 12, 38), "slate"), ball(30, 13, 7, "slate"), groove(spiral(30, 13, 5, 2), .4))]
     body = [solid(symmetric("M0-20L8-21Q21-19 22-8L23 18Q27 24 24 32L26 48Q12 52 0 49"), "blood"), flat(symmetric("M0-20L7-20Q12-4 7 14L0 16"), "#24101a"),
             cord("M0-22V14", "chalk", 2.2), both_sides([cord(f"M1 {y}q6 3 {8 - abs(y + 9) * .2}-1", "chalk", 1.2) for y in range(-16, 4, 4)],
-            line("M8-21Q14-4 8 16Q14 22 10 49", "#e8b858", 2.2), line("M14 27q4 9 2 21M20 28l1 18M12 22q6-3 12 3", INK, .5, .6), cord("M5 48v4M5 52l-2 3M5 52l1 3.5M5 52l3.5 3", "chalk", 1.2))]
+            line("M8-21Q14-4 8 16Q14 22 10 49", "#e8b858", 2.2), line("M14 27q4 9 2 21M20 28l1 18M12 22q6-3 12 3", INK, .5, .6), solid("M4 47h7q4 5 3 8H3q-1-4 1-8z", "gold"), line("M4 51q4-2 9 0M8 50v5", INK, .4))]
     fixed = at(580, 284, shadow(4, 62, 56), carved(throne), carved(body), recess(18, 0, -33, .44),
                line("M-27-54L-38-30M-27-44l-9 14M-28-34l-8 4M-31-46q2 3 3 2M-34-38q4 2 6 1", "#e8e0d0", .25, .7), id="priest")
 
@@ -80,7 +80,7 @@ def altar():
     """Its seal is the sun-eye; its long casket holds the rod."""
     stone = [slab(0, 36, 58, 8, "umber", 7), solid(box(-47, -2, 94, 35), "ochre"), both_sides(drum(45, 0, 5, 32, "chalk"), groove(box(21, 5, 16, 23), .5), groove(spiral(29, 12, 4.5, 2), .45), groove(spiral(29, 22, 4, 2), .45)),
              slab(0, -6, 56, 7, depth=11), both_sides(solid("M47-8Q58-10 58-24Q64-10 55-5z", "gold")), ball(0, 17, 16, "gold"), ball(0, 17, 14.5, "chalk"), groove(inscription(0, -2.3, 17, 5), .4)]
-    fixed = at(358, 396, shadow(3, 44, 80), carved(stone), recess(20, 0, 17, .48), candle(-42, -11, 14), candle(42, -11, 11),
+    fixed = at(358, 396, carved(stone), recess(20, 0, 17, .48), candle(-42, -11, 14), candle(42, -11, 11),
                solid("M-31-17l3-14h56l3 14z", "violet"), flat("M-31-17l3-14h56l3 14z", "#1c0c30", .72), solid(box(-32, -17, 64, 8), "lapis"), line(box(-30.5, -15.5, 61, 5), "#e8b858", .6), id="altar")
     lid = [solid("M-33-16l2-13Q0-36 31-29l2 13z", "lapis"), line("M-30-18l1.5-9.5Q0-33.5 28.5-27.5L30-18z", "#e8b858", .7), both_sides(cord("M18-17v-14", "gold", 2), use("gilt-star", 24.5, -23), use("gilt-star", 11, -24)), ball(0, -24, 3.6, "violet")]
     clip = at(358, 396, reward(21, 0, -23, .62, 50, reach=19, tw_on="5-10"), keyed("5:; 9: y -15 scaley .55", lid, pivot="0 -17"),
@@ -101,4 +101,5 @@ def relief_thumbnail():
 
 def targets():
     props, clips = zip(great_door(), corded_relic(), headless_priest(), altar(), relief_thumbnail())
-    return props, group(clips, reward(13, 207, 421, .42, name="loose-jade-cup"), id="live")
+    views = "main4 zoom21", "main4 zoom5", "main4 zoom19", "main4 zoom20", "main4 zoom30"
+    return props, group(map(seen_in, views, clips), seen_in("main4 zoom13", reward(13, 207, 421, .42, name="loose-jade-cup")), id="live")

@@ -34,12 +34,6 @@ def town(x, y, count, colour):
         yield flat(f"M{left} {y}v{-height}l4.5 {-5 - height // 20 * 9} 4.5 {5 + height // 20 * 9}V{y}z", colour) + flat(box(left + 3.5, y - height + 2, 2, 2.6), "#ffd070")
 
 
-def grass(x, y, rx, ry, count, height, *colours):
-    def tuft(u, v):
-        return "".join(f"M{u + lean * .3:.0f} {v:.0f}q0 {-height * .6:.0f} {lean:.0f} {-height * between(.6, 1.1):.0f}" for lean in (-height * .5, 1, height * .45))
-    return [line("".join(tuft(*point) for point in scatter(x, y, rx, ry, count // len(colours))), colour, .5 + height / 18) for colour in colours]
-
-
 def flowers(x, y, rx, ry, count, *colours):
     return [dots([petal for u, v in scatter(x, y, rx, ry, count // len(colours)) for petal in scatter(u, v, 4, 3, 5)], colour, 2.2) for colour in colours]
 

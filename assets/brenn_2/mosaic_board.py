@@ -13,7 +13,7 @@ def tile():
 
 
 def bones():
-    return [flat(box(-120, 30, 268, 44), "#1a0f0c", .85), [use("death-head", x + row * 7, 41 + row * 17, .72, between(-9, 9)) for row in range(2) for x in range(-122, 150, 14)],
+    return [flat(box(-120, 30, 268, 44), "#1a0f0c", .85), [use("cranium", x + row * 7, 41 + row * 17, .72, between(-9, 9)) for row in range(2) for x in range(-122, 150, 14)],
             flat(box(-120, 30, 268, 44), "#24140c", .45), carved(slab(14, 27, 136, 4, "umber", 2))]
 
 
@@ -37,4 +37,4 @@ def board():
 
 random.seed(54)
 write_scene(__file__, "The mosaic puzzle.", "zoom54", tile(), near(stone_wall("dusk"), bones(), glow(0, -10, 140, "amber", .4)), gloom(), near(torch(132, -30, .8)), frame(), sketch(),
-            group(board(), reset_button("resetbtn", 622, 300), tw_name="puzz1", tw_class="NeighbourSwapPuzzle"), includes=["mosaic.svg"])
+            group(board(), reset_button("resetbtn", 622, 300), tw_name="puzz1", tw_class="NeighbourSwapPuzzle"), includes=["../kit/controls.svg", "mosaic.svg"])

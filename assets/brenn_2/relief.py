@@ -1,5 +1,5 @@
 """The sanctum's horned relief, 72 units square around (0, 0), and the nine shards that it has broken into."""
-from depths import *
+from props import *
 
 
 def horned_relief():

@@ -46,4 +46,5 @@ def board():
 random.seed(55)
 write_scene(__file__, "The relief puzzle.", "zoom55", definitions(),
             near(stone_wall("dusk"), frieze(-84), paving(60, "blood"), glow(-20, -10, 140, "amber", .45), jar(130, 68, .9, "clay")),
-            gloom(), near(torch(133, -20, .8), candle(42, 66, 10), candle(100, 67, 13)), frame(), rack(), group(board(), tw_name="puzz", tw_class="PieceSlotPuzzle"))
+            gloom(), near(torch(133, -20, .8), candle(42, 66, 10), candle(100, 67, 13)), frame(), rack(), group(board(), tw_name="puzz", tw_class="PieceSlotPuzzle"),
+            includes=["../kit/controls.svg"])

@@ -40,5 +40,5 @@ def name():
 
 random.seed(2)
 write(__file__, "The title of level 2.", INCLUDES,
-      [GLOOM, sky("night", "#0c1030", "#1c2458", "#44407c", "#a86878"), sky("heath", "#2c4838", "#101c1c"), gradient("radial", "turf", (0, "#54845c"), (.55, "#2c503c"), (1, "#14282c"), cx=.66, cy=.1, r=.8)],
+      [sky("night", "#0c1030", "#1c2458", "#44407c", "#a86878"), sky("heath", "#2c4838", "#101c1c"), gradient("radial", "turf", (0, "#54845c"), (.55, "#2c503c"), (1, "#14282c"), cx=.66, cy=.1, r=.8)],
       group(night(), mound(), portal(), approach(), group(gloom(), opacity=.55), id="backdrop", stroke_linecap="round", stroke_linejoin="round"), name())
