@@ -26,8 +26,10 @@ bool busy(const runtime::Clip& clip) {
 
 }  // namespace
 
-LevelPlayer::LevelPlayer(int level)
-    : level_(level), table_(tableOf(options.directories.appDir, level)) {}
+void LevelPlayer::turnTo(int level) {
+  level_ = level;
+  if (!tables_.contains(level)) tables_[level] = tableOf(options.directories.appDir, level);
+}
 
 void LevelPlayer::startPlaying() {
   auto& game = **this;
@@ -35,10 +37,10 @@ void LevelPlayer::startPlaying() {
   if (game.reaches("btnLoad")) return tapAndWait("btnLoad");
   game.tap("playbtn1");
   game.tap("btnnext");
-  if (!table_.intro) return;
+  if (!table().intro) return;
   waitUntil([&] {
     if (game.reaches("story.skip")) game.tap("story.skip");
-    return view() != table_.intro->view;
+    return view() != table().intro->view;
   });
 }
 
@@ -49,7 +51,7 @@ void LevelPlayer::interrupt() {
 }
 
 void LevelPlayer::calm() {
-  waitUntil([this] { return view().empty() || !busy(*(*this)->thing("MC.gameMc").clip); });
+  waitUntil([this] { return !(*this)->level() || !busy(*(*this)->level()); });
 }
 
 void LevelPlayer::tapAndWait(const std::string& name) {
@@ -60,7 +62,7 @@ void LevelPlayer::tapAndWait(const std::string& name) {
 void LevelPlayer::goTo(const std::string& target) {
   calm();
   if (view() == target) return;
-  const engine::ViewRule* rule = table_.view(target);
+  const engine::ViewRule* rule = table().view(target);
   if (!rule) throw DriverError("there is no view " + target);
   if (rule->kind == Kind::kRoom) return walkToRoom(target);
 
@@ -70,7 +72,7 @@ void LevelPlayer::goTo(const std::string& target) {
     const auto item = std::ranges::find_if(rule->examines, [this](int one) { return holds(one); });
     if (item == rule->examines.end()) throw DriverError("no item held opens " + target);
     (*this)->tap(slotOf(*item));
-  } else if (table_.eye && table_.eye->view == target) {
+  } else if (table().eye && table().eye->view == target) {
     leaveForRoom();
     if (view() == target) return;
     if (!(*this)->shows("Eye")) (*this)->tap("finobj");
@@ -96,7 +98,7 @@ void LevelPlayer::walkToRoom(const std::string& room) {
   for (int steps = 0; view() != room; ++steps) {
     ++visits[view()];
     std::map<std::string, std::string> ways;
-    for (const auto& [label, rule] : table_.views) {
+    for (const auto& [label, rule] : table().views) {
       if (rule.kind != Kind::kRoom) continue;
       if (const std::string button = buttonTo(label); !button.empty()) ways[label] = button;
     }
@@ -109,7 +111,7 @@ void LevelPlayer::walkToRoom(const std::string& room) {
 
 std::string LevelPlayer::buttonTo(const std::string& target) {
   if ((*this)->reaches(target)) return target;
-  for (const auto& [label, rule] : table_.views) {
+  for (const auto& [label, rule] : table().views) {
     const auto& redirect = rule.redirect;
     if (!redirect || redirect->to != target || !(*this)->reaches(label)) continue;
     if (hasDone(redirect->flag) == redirect->whenSet) return label;

@@ -1,6 +1,7 @@
 // A player who knows their way round one level. All they do, they do by touch.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,13 @@ namespace tests {
 
 class LevelPlayer : public Player {
  public:
-  explicit LevelPlayer(int level);
+  explicit LevelPlayer(int level) { turnTo(level); }
 
   int level() const { return level_; }
+  /// From now on this is the level that they play. Nothing is touched.
+  void turnTo(int level);
   /// Only to find the way: what a move must bring about is for each test to say.
-  const engine::LevelTable& table() const { return table_; }
+  const engine::LevelTable& table() const { return tables_.at(level_); }
 
   /// From the level's title, or from any screen on the way to it, into play: continues the saved
   /// game, or starts a new one and skips its intro.
@@ -51,8 +54,8 @@ class LevelPlayer : public Player {
   /// The reachable button that leads to the view, perhaps by way of a redirect; or empty.
   std::string buttonTo(const std::string& view);
 
-  int level_;
-  engine::LevelTable table_;
+  int level_ = 0;
+  std::map<int, engine::LevelTable> tables_;
 };
 
 }  // namespace tests

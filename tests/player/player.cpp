@@ -58,7 +58,7 @@ void Player::waitUntil(const std::function<bool()>& condition, runtime::Duration
 
 void Player::finishStartUp() {
   constexpr int kFirstScreenFrame = 9;
-  const runtime::Clip& shell = *(*this)->game().stage().root().children().front();
+  const runtime::Clip& shell = (*this)->shell();
   waitUntil([&] { return shell.frame() >= kFirstScreenFrame; });
 }
 

@@ -111,7 +111,7 @@ TEST_F(BonusPage, AFingerThatIsDownWhenAPuzzleEndsOpensNoOther) {
   player->wait(kRewardTime);
   const auto tile = player->touchPoint("puzzles.a1");
   open(5);
-  play(solutionOf(5).taps, 0ms);
+  play(puzzleSolution(5).taps, 0ms);
   player->down(tile);
   player->wait(1s);
   player->up(tile);
@@ -125,7 +125,7 @@ TEST_F(BonusPage, AClosedOrResetPuzzleIsNeverFinished) {
     for (const auto delay : {1000ms, 2100ms}) {
       SCOPED_TRACE(button + std::to_string(delay.count()));
       if (!isOpen()) open(3);
-      play(solutionOf(3).taps, 2s);
+      play(puzzleSolution(3).taps, 2s);
       player->wait(delay);
       player->tap(button);
       player->wait(5s);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/player/player.h"
-#include "tests/puzzles/solutions.h"
+#include "tests/solutions/collection.h"
 
 namespace tests {
 
@@ -49,7 +49,7 @@ class CollectionTest : public testing::Test {
 
   /// Ends at the moment when the puzzle goes away.
   void solve(int puzzle) {
-    const Solution& solution = solutionOf(puzzle);
+    const Solution& solution = puzzleSolution(puzzle);
     open(puzzle);
     play(solution.taps, solution.moveTime);
     if (const auto rest = solution.moveTime + solution.winDelay; rest > 0ms) {

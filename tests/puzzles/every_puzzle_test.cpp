@@ -53,7 +53,7 @@ TEST_P(EveryPuzzle, IsSolvedByTouchAndPaysTwentyCoins) {
 TEST_P(EveryPuzzle, IsLockedForAMoveAndStartsAfreshWhenResetOrReopened) {
   open(row.number);
   const auto start = board();
-  const auto moveTime = solutionOf(row.number).moveTime;
+  const auto moveTime = puzzleSolution(row.number).moveTime;
   const auto changeBoard = [&] {
     play(row.opening, 0ms);
     if (moveTime > 0ms) {

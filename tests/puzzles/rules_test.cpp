@@ -23,7 +23,7 @@ TEST_F(Rules, PocketSlideOffersOnlyTheSlidesIntoEmptyPlaces) {
 
 TEST_F(Rules, PocketSlideWaitsForEveryTileToStandUpright) {
   open(1);
-  play("r1 " + solutionOf(1).taps, 500ms);
+  play("r1 " + puzzleSolution(1).taps, 500ms);
   player->wait(5s);
   ASSERT_TRUE(isOpen());
   EXPECT_EQ(frames("imc4.i", 24).back(), 24);

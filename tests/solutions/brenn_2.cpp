@@ -22,7 +22,14 @@ Move eyePiece(int room) {
 }
 
 Move leaveTheBarrow() {
-  return finish([](LevelPlayer& player) { player->tap("way-out.mc"); });
+  return finish([](LevelPlayer& player) {
+    // The great door, once it is open, leads on to the way out.
+    if (player.view() != "zoom23") {
+      player.goTo("main4");
+      player.tapAndWait("zoom21");
+    }
+    player->tap("way-out.mc");
+  });
 }
 
 }  // namespace

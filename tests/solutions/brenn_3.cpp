@@ -52,7 +52,7 @@ Walkthrough findTheTube() {
 
 Walkthrough gildTheEgg() {
   return {use("zoom23", 23, "drum"), take("zoom23", 28), use("zoom24", 28, "c"),
-          finish([](LevelPlayer&) {})};
+          finish([](LevelPlayer& player) { player.goTo("zoom24"); })};
 }
 
 }  // namespace
@@ -91,7 +91,10 @@ void Board::solve(LevelPlayer& player) const {
     const auto other = std::find(shown.begin() + cell, shown.end(), goal[cell]);
     std::swap(shown[cell], *other);
     beginSwap(player, cell + 1, static_cast<int>(other - shown.begin()) + 1);
-    if (shown != goal) player->wait(swapTime);
+    if (shown == goal) return;
+    player->wait(swapTime);
+    // Once the moves are used up, more are offered after each one.
+    if (player->reaches("mcMovePuzzle.btnClose")) player->tap("mcMovePuzzle.btnClose");
   }
 }
 

@@ -14,6 +14,7 @@ void Driver::waitWithoutLoads(Duration duration) {
 }
 
 void Driver::pass(Duration duration, const std::function<void()>& deliverLoads) {
+  onWait(duration);
   const Duration end = device_.clock.sinceStart() + duration;
   while (!device_.app.quitting()) {
     deliverLoads();
@@ -26,6 +27,7 @@ void Driver::pass(Duration duration, const std::function<void()>& deliverLoads) 
 }
 
 void Driver::send(const platform::InputEvent& event) {
+  onInput(event);
   if (!device_.app.quitting()) aroundTurn([&] { game_.handle(event); });
 }
 
@@ -56,8 +58,7 @@ void Driver::type(std::string_view text) {
 std::string Driver::screen() { return std::string(shell().label()); }
 
 std::optional<std::string> Driver::view() {
-  const runtime::Clip* level = shell().find("MC.gameMc");
-  return level ? std::optional(std::string(level->label())) : std::nullopt;
+  return level() ? std::optional(std::string(level()->label())) : std::nullopt;
 }
 
 std::vector<Thing> Driver::called(std::string_view name) {

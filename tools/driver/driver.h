@@ -46,7 +46,10 @@ class Driver {
 
   /// The shell's label.
   std::string screen();
-  /// The running level's label.
+  runtime::Clip& shell() { return *game_.stage().root().children().front(); }
+  /// The running level's main timeline, or null.
+  runtime::Clip* level() { return shell().find("MC.gameMc"); }
+  /// Its label.
   std::optional<std::string> view();
   std::vector<Thing> things() { return thingsOn(game_.stage()); }
   bool shows(std::string_view name) { return !called(name).empty(); }
@@ -68,6 +71,9 @@ class Driver {
   /// Is handed every turn of the game, input or time, and must carry it out. A tool can so draw or
   /// time what a player's moves bring about.
   std::function<void(const runtime::Action& turn)> aroundTurn = [](const auto& turn) { turn(); };
+  /// These are told of each command before it is carried out, for a tool to write it down.
+  std::function<void(const platform::InputEvent&)> onInput = [](const auto&) {};
+  std::function<void(Duration)> onWait = [](Duration) {};
 
   platform::headless::HeadlessPlatform& device() { return device_; }
   app::Game& game() { return game_; }
@@ -77,7 +83,6 @@ class Driver {
   void pass(Duration duration, const std::function<void()>& deliverLoads);
   std::vector<Thing> called(std::string_view name);
   std::vector<Point> touchPoints(std::string_view name);
-  runtime::Clip& shell() { return *game_.stage().root().children().front(); }
 
   platform::headless::HeadlessPlatform device_;
   app::Game game_;

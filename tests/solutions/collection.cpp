@@ -1,10 +1,10 @@
-#include "tests/puzzles/solutions.h"
+#include "tests/solutions/collection.h"
 
 #include <array>
 
 namespace tests {
 
-const Solution& solutionOf(int puzzle) {
+const Solution& puzzleSolution(int puzzle) {
   using namespace std::chrono_literals;
   static const std::array<Solution, 10> kSolutions{{
       // PocketSlidePuzzle

@@ -15,6 +15,6 @@ struct Solution {
   runtime::Duration winDelay;
 };
 
-const Solution& solutionOf(int puzzle);
+const Solution& puzzleSolution(int puzzle);
 
 }  // namespace tests
