@@ -8,12 +8,13 @@
 namespace tests::random_player {
 namespace {
 
-/// Each by its path from the shell. Those that only a server brings up are left out.
+/// Each by its path from the shell. Those that only a server brings up are left out, and so is
+/// `socialPopUps`, which nothing opens.
 constexpr std::array kPopups{"GiftIntro",
                              "mcEarnCoins",
                              "mcEarnCoins.GiftPanel",
                              "mcEarnCoins.mcGiftNotFound",
-                             "socialPopUps",
+
                              "loginpopup",
                              "internetPopup",
                              "achievemsg",

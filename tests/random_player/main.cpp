@@ -12,7 +12,7 @@ namespace {
 using namespace tests::random_player;
 
 /// Then the next seed starts on a new device: much of the game happens only once for each player.
-constexpr std::int64_t kActionsPerSeed = 5000;
+constexpr std::int64_t kActionsPerSeed = 10'000;
 
 struct Options {
   std::uint64_t seed = 1;

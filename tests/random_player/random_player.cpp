@@ -63,6 +63,8 @@ class RandomPlayer {
   Guide guide_{game_, random_};
   Pursuit pursuit_ = Pursuit::kNone;
   int level_ = 1;
+  /// The most moves of its solution that are made in a row.
+  int haste_ = 1;
   bool away_ = false;
 
   // clang-format off
@@ -114,6 +116,7 @@ void RandomPlayer::choosePursuit() {
                                  kLevel, kLevel, kLevel, kLevel};
   pursuit_ = kPursuits[random_.between(0, kPursuits.size() - 1)];
   level_ = random_.between(1, kBuiltInLevels);
+  haste_ = oneIn(3) ? 6 : 1;
 }
 
 void RandomPlayer::pursue() {
@@ -124,7 +127,9 @@ void RandomPlayer::pursue() {
   if (pursuit_ == Pursuit::kLevel && game_.runningLevel() != level_) {
     guide_.goToLevel(level_);
   } else if (pursuit_ == Pursuit::kLevel) {
-    oneIn(3) ? guide_.strollInLevel(level_) : guide_.nextMove(level_);
+    if (oneIn(3)) return guide_.strollInLevel(level_);
+    for (int moves = random_.between(1, haste_); moves > 0 && !lingers(); --moves)
+      guide_.nextMove(level_);
   } else if (pursuit_ == Pursuit::kCollection && oneIn(4)) {
     const int puzzle = random_.between(1, save::kCollectionPuzzles);
     guide_.playPuzzle(puzzle, oneIn(3) ? 1 : random_.fraction() / 10);
@@ -134,10 +139,12 @@ void RandomPlayer::pursue() {
   }
 }
 
-/// The guide would close at once what is hard to come by: a video, or anything to do with coins.
+/// The guide would close at once what is hard to come by: a completion, or a dealing in coins.
 bool RandomPlayer::lingers() {
   const runtime::Clip* offer = game_->shell().find(kMovesOffer);
-  return (game_->shell()["mcEarnCoins"].visible || (offer && offer->shown())) && !oneIn(3);
+  return (game_->view() == "cong" || game_->shell()["mcEarnCoins"].visible ||
+          (offer && offer->shown())) &&
+         !oneIn(5);
 }
 
 void RandomPlayer::leaveApp() {
