@@ -135,8 +135,13 @@ const Move& Guide::firstMoveNotDone() {
 
 void Guide::nextMove(int level) {
   LevelPlayer& player = game_.player();
+  const bool wasComplete = player.view() == "cong";
   enter(level);
-  if (player.view() == "cong") return game_->tap("playagnbtn1");
+  if (player.view() == "cong") {
+    // A completion that has only just come up is left to the random player.
+    if (wasComplete) game_->tap("playagnbtn1");
+    return;
+  }
   firstMoveNotDone();
   if (player.table().view(player.view())->puzzle || movesLeft_.size() == 1) {
     game_->wait(kLongestTimer);
