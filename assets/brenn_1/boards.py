@@ -82,12 +82,14 @@ def knobs():
         disc(0, 0, 24, face('#e0b052'), '#fff0c0', .8)
         solid('M0-41L10-12 7 22H-7L-10-12z', '#3a2420', barrel)
         path('M0-36l5 17H-5z', '#fff6dd')
+    with part('knob-seat'):
+        disc(0, 0, 47, '#0d1c24', GILT, 1.5)
+        studs([polar(41, -90 + 360 * k / KNOB_POSITIONS) for k in range(1, KNOB_POSITIONS)], 3)
+        rod('M0-42v-14', '#7fd060', 5)
+        disc(0, -64, 15, BRASS, INK, 1)
+    for dial in DIALS:
+        use('knob-seat', dial, tw_on='1')
     with group(tw_on='1'):
-        for x, y in DIALS:
-            disc(x, y, 47, '#0d1c24', GILT, 1.5)
-            studs([polar(41, -90 + 360 * k / KNOB_POSITIONS, x, y) for k in range(1, KNOB_POSITIONS)], 3)
-            rod(f'M{x} {y - 42}v-14', '#7fd060', 5)
-            disc(x, y - 64, 15, BRASS, INK, 1)
         rod('M530 250h28', COPPER, 8)
         disc(599, 250, 50, '#0d1c24', GILT, 1.5)
     for number, (x, y) in enumerate(DIALS, 1):

@@ -186,7 +186,8 @@ def dragon():
         line('M3-6C-2-15 3-23 5-31', '#ecd890', 2.6, dash='1.5 .4')
         line(''.join(f'M{x} {y}q1 1.6 2 0' for y in (-22, -19, -16) for x in range(7 + y % 2, 15, 2)), '#17483a', .3)
         solid('M6-4q0-3 4-3C6-16 20-17 19-7L18-4z', jade)
-        rod('M3-19Q-4-9-17-8.5M-17-8.5l-6-3M-16-8.5l4-3.5', jade, 2.2)
+        solid('M8-22C10-15 2-7-6-6.5H-18Q-24-7-25-12L-20-10H-15L-12-13-11-10Q-3-11 2-21z', jade)
+        line('M-25-12l-.6-2M-12-13l.4-2M-20-10l-.4-2', '#fff6e0', .8)
         solid('M6-44C2-49-3-46-5-43L-12-41q-2 3 1 4l7 0-6 2q8 3 15-3z', jade)
         rod('M2-46q3-5 8-5M-1-46q1-4 4-6', GILT, .9)
         oval(-2, -42, 1.5, 1, '#ff5a3c', INK, .25)
@@ -258,7 +259,8 @@ def globe():
 def toolbox():
     """The joiner left it half way through mending a shelf."""
     with group('toolbox', (524, 452)):
-        shadow(4, 0, 50, 9)
+        shadow(6, -1, 58, 11, 1)
+        shadow(1, 0, 46, 3.5, 1)
         with group(surface='grainH'):
             path('M-28-30h62v22h-62z', tone(WOOD, -.45))
             mirrored(lambda: solid('M29-4V-30L31-52q3-4 6 0l1 26V0z', WOOD, face))
@@ -318,8 +320,7 @@ def bestiary():
         shadow(3, 0, 42, 6)
         solid('M-33 0l3-40h60l3 40z', '#2d3f78', face)
         mirrored(lambda: [path('M0-1Q14-5 31-2L28-39H0z', '#c9a850'),
-                          path('M0-2Q14-7 29.5-4L27-41Q12-45 0-39z',
-                               gradient('page', [(0, '#a88f62'), (.14, '#f2e4be'), (1, '#e6d3a4')]), '#8a6630', .2),
+                          path('M0-2Q14-7 29.5-4L27-41Q12-45 0-39z', page_paint(), '#8a6630', .2),
                           line('M25.5-38q-2 4 0 8t.6 8 .4 8 .4 7', '#3f8046', .35),
                           line('M24.5-36l1.6 29', '#b8202c', .9, dash='.9 3')])
         rect(-23, -38, 8, 9, 'url(#it-night)', GILT, .6)

@@ -332,7 +332,7 @@ def cover():
 def page():
     rect(0, -52, 78, 104, face('#1a2558'), '#0a0e2a', r=2.5)
     path('M0-47Q30-52 75-48V50Q30 47 0 51z', '#c9b58a', '#8a6630', .3)
-    path('M0-48Q28-55 73-50V47Q28 43 0 50z', gradient('page', [(0, '#b89c68'), (.14, '#f3e6c2'), (1, '#fbf1d4')]))
+    path('M0-48Q28-55 73-50V47Q28 43 0 50z', page_paint())
     line('M8-44Q34-48 67-45V41Q34 39 8 43z', '#b58a3c', .5)
 
 
@@ -373,17 +373,19 @@ def book():
         table(WOOD, 40)
         shadow(3, 66, 96, 9)
         with group(surface='grainH'):
-            solid('M-56-30H56l10 86H-66z', DARK_WOOD, face)
+            solid('M-56-30Q-50-42-36-40H36Q50-42 56-30l10 86H-66z', WOOD, face)
+            line('M-52-29Q-48-38-36-36H36Q48-38 52-29l9 79H-61z', GILT, .6)
+            path(''.join(star(side * (47 + k * 1.4), -22 + 15 * k, 2.6, 4) for side in (-1, 1) for k in range(5)), GILT)
             ledge(-84, 53, 168, PALE_WOOD, 7)
         for x in (-98, 100):
             with group(at=(x, 58), scale=1.6):
                 candlestick(0, 0, 16)
         lamplight((-98, 0), (100, 0))
+        disc(0, 0, 74, haze('#ffe9a0'), alpha=.35)
     with group(tw_name='mcBook', tw_frames=2):
         with close_up(tw_on='1'):
             area(-42, -54, 86, 108)
             with group(at=(-38, 0)):
-                disc(38, 0, 74, haze('#ffe9a0'), alpha=.35)
                 rect(2, -50, 77, 104, '#131a44', r=2.5)
                 rect(3, -49, 75, 102, face(PAPER))
                 path('M16 52v14l3-3 3 3V52z', '#c22f3c')

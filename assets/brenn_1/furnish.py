@@ -1,4 +1,4 @@
-"""Things that stand in both the study and the library: books, candles, plants, panelling."""
+"""Things that stand in several rooms: books, candles, plants, panelling."""
 from sketch import *
 
 WOOD, DARK_WOOD, PALE_WOOD = '#7b4a2a', '#4e2d1d', '#a87142'
@@ -58,6 +58,11 @@ def handwriting(x, y, width, rows, pitch=2, colour='#4a3424'):
                 f'q.4 {rng.choice((-.9, -.9, -.7, -1.9, 1.1))} .6 0' for _ in range(letters))
             at += letters * .6 + .8
     line(d, colour, .16)
+
+
+def page_paint():
+    """Paper that curves out of a book's gutter, on the left."""
+    return gradient('page', [(0, '#a88f62'), (.14, '#f2e4be'), (1, '#e6d3a4')])
 
 
 def constellation(points, colour, size=.8):

@@ -293,6 +293,22 @@ def wall_things():
         flame(0, 8, 1.2)
 
 
+def cloak():
+    """Hangs beside the door, where only its close view and the intro see it."""
+    blue = '#2d3f78'
+    with group('cloak', (746, 196)):
+        shadow(6, 62, 34, 72, .6)
+        ledge(-28, 0, 72, PALE_WOOD, 6)
+        solid('M0 4C-12 8-15 20-16 34L-22 116q8 6 14 1 8 7 16 0 8 5 14-2L15 34C14 20 12 8 0 4z', blue, barrel)
+        line('M-8 36L-9 116M8 36l1 80', tone(blue, -.6), 1.6, .7)
+        line('M0 34V119M-21.5 112q8 6 14 1 8 7 16 0 8 5 13-2', GILT, .9)
+        solid('M0 3C-14 8-17 26 0 40 17 26 14 8 0 3z', tone(blue, .08))
+        solid('M0 9C-7 13-8 23 0 30 8 23 7 13 0 9z', '#7d2438')
+        path(''.join(star(x, y, 2.6, 4) for x, y in ((-12, 56), (5, 62), (-5, 78), (14, 84), (-15, 96), (5, 102))), GILT)
+        for x in (-20, 0, 34):
+            disc(x, 3, 2.4, ball(METAL), INK, .3)
+
+
 def flying_machine():
     with group('flying-machine', (618, 96), turn=-7, surface='cast'):
         line('M-24-12L-4-70M24-12L4-70', '#c9b58a', .4)
@@ -461,8 +477,7 @@ def desk():
 
         def page():
             path('M0-1Q16-5 36-2L31-38H0z', '#bda878')
-            path('M0-2Q15-8 34-4L30-40Q13-45 0-38z',
-                 gradient('page', [(0, '#a88f62'), (.14, '#f2e4be'), (1, '#e6d3a4')]), '#8a6630', .2)
+            path('M0-2Q15-8 34-4L30-40Q13-45 0-38z', page_paint(), '#8a6630', .2)
 
         mirrored(page)
         handwriting(-27, -36, 23, 4)
@@ -530,8 +545,8 @@ def light():
 with scene('main1', 'The study.'):
     define_books()
     define_leaves()
-    for draw in (walls, roof, window, hearth, portrait, clock, spark_machine, wall_things, flying_machine, doorway, rug,
-                 armchair, desk, foreground, fire, door):
+    for draw in (walls, roof, window, hearth, portrait, clock, spark_machine, wall_things, cloak, flying_machine, doorway,
+                 rug, armchair, desk, foreground, fire, door):
         draw()
     for name, item, at, scale, turn in (('sun-symbol', 1, (104, 189), .36, 0), ('fuse', 2, (497, 269), .44, 38),
                                         ('flower', 3, (335, 322), .6, 0)):

@@ -7,6 +7,7 @@ CENTRE, HORIZON = 358, 250
 PIERS = (-24, 92, 198, 304, 412, 518, 624, 730, 840)
 GALLERY, FLOOR = 172, 338
 CASE = '#74422a'
+KNOBS = [(-20 + 20 * (k % 3), -92 + 21 * (k // 3)) for k in range(6)]
 
 
 def bend(x, y):
@@ -225,7 +226,6 @@ def reading_table():
 
 def cabinet():
     """The knob and rotor puzzle; once it is solved the shutter rises on the acid."""
-    knobs = [(-20 + 20 * (k % 3), -92 + 21 * (k // 3)) for k in range(6)]
     with group('cabinet', (358, 348)):
         shadow(3, 0, 52, 8)
         mirrored(lambda: [solid('M24-10h11q4 6 1 11h-9q2-6-3-11z', METAL, barrel),
@@ -237,7 +237,7 @@ def cabinet():
         rect(-29, -107, 58, 46, face('#1f4650'), '#4a2c0e', 1, r=3)
         disc(0, -117, 7, ball(PAPER), '#6d4212', 1.4)
         line(spokes(0, -117, 4.4, 5.8, 12) + 'M0-117l3-3.5', INK, .4)
-        for k, (x, y) in enumerate(knobs):
+        for k, (x, y) in enumerate(KNOBS):
             disc(x, y + 2, 6.6, '#0d1c24', GILT, .4)
             disc(x, y + 2, 5, BRASS, INK, .3)
             line(through([(x, y + 2), polar(4.4, 72 * k + 20, x, y + 2)], False), INK, 1.1)
@@ -246,9 +246,12 @@ def cabinet():
         path(arch(0, -54, 18, -13), ball('#27404a'), '#4a2c0e', 1.6)
         mirrored(lambda: rod('M24-16c5-6-4-10 0-17s-3-10 0-16', GILT, .8))
         ledge(-38, -13, 76, METAL, 5)
+
+
+def cabinet_works():
     with group('cabinet-works', (358, 348), tw_name='knob-cabinet', tw_frames=7):
         with group(tw_on='2-'):
-            for x, y in knobs:
+            for x, y in KNOBS:
                 disc(x, y + 2, 5, BRASS, INK, .3)
                 line(f'M{x} {y + 2}v-4.4', INK, 1.1)
                 disc(x, y - 8.5, 6, haze('#b8ff80'))
@@ -282,6 +285,8 @@ def casket():
         oval(0, -10, 13, 3.4, ball('#b8404c'))
         disc(0, -49, 2.6, 'url(#it-emerald)', GILT, .6)
 
+
+def casket_doors():
     def leaf_of_door():
         rect(0, -43, 22, 37, face('#e6d6a8'), '#8a5a1e', .7)
         path('M0-22h1.6Q2-11 8-8H0z', '#6b4220')
@@ -323,6 +328,9 @@ def specimen_case():
             rect(x - 5, -8.5, 10, 3, '#fff6e0', '#8a6630', .2)
             handwriting(x - 4, -6.6, 13, 1)
         path(arch(0, -30, 9, -5), ball('#1f2c5c'), '#6d4212', 1)
+
+
+def specimen_lock():
     with part('set-beetle'):
         disc(0, 0, 7.8, 'url(#it-amber)', '#6d4212')
         with group(scale=.25):
@@ -359,7 +367,7 @@ with scene('main2', 'The library.'):
     for draw in (hall, curios.stained_glass, curios.ship, curios.arms, curios.bust, floor, doorway, gallery, lamps,
                  curios.hoist, curios.owl, curios.mouse_house, curios.hourglass, curios.dragon, stair, curios.terrarium,
                  curios.globe, curios.toolbox, specimen_case, casket, cabinet, reading_table, curios.chess,
-                 curios.bestiary):
+                 curios.bestiary, specimen_lock, casket_doors, cabinet_works):
         draw()
     for name, item, at, scale, turn in (('ladybird', 8, (579, 305), .24, 28), ('fire-symbol', 9, (553, 226), .36, 0),
                                         ('axe', 14, (466, 104), .86, 0), ('hammer', 26, (522, 411), .66, 14),

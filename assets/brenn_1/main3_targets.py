@@ -6,10 +6,21 @@ from brushes import *
 from plants import GREENS, vine
 
 VERDIGRIS = "#3f8a80"
+DISC = dot(0, 0, 26, None, id="disc")  # the outline of the round sockets
 
 
 def socket(number, x, y, empty, filled):
     return at(x, y, empty, group(halo(0, 0, 14, "#ffe9a8", .7), filled, tw_on="2"), tw_name=f"a{number}", tw_frames=2)
+
+
+def setting(outline, across, rim, lining, sign=None):
+    """An empty socket: a rim round a lined recess, with a sign engraved at its bottom."""
+    engraving = tone(lining, .45)
+    star = group(use(outline, size=.56, fill="none", stroke=engraving), sparkle(0, 0, 8, engraving), opacity=.6)
+    floor = gradient(f"recess-{lining[1:]}", [(0, lining), (.6, tone(lining, -.4)), (1, tone(lining, -.9))], radial=True, cx=.6, cy=.68, r=.68)
+    return at(0, 0, use(outline, 1, 2.5, size=1.1, fill=INK, opacity=.45), use(outline, size=1.08, fill=face(rim), stroke=tone(rim, -.75)),
+              use(outline, .7, 1.1, size=.9, fill=tone(rim, .7)), use(outline, -.4, -.6, size=.9, fill="#07060e"),
+              use(outline, .8, 1.4, size=.8, fill=floor), at(.8, 1.4, sign or star), size=across / 56, stroke="none", stroke_width=1.2)
 
 
 def lit_symbol(rim, outline, across):
@@ -27,11 +38,12 @@ def clockwork_lotus():
                 [path(f"M{x - 4} 38q-3 9 4 9t4-9z", ball(BRASS)) for x in (-24, 24)],
                 rod("M0 10V-8", VERDIGRIS, 4), [use("leaf", 0, 7, a, 1.15, VERDIGRIS) for a in (-78, 78)],
                 path("M-26 10Q0 3 26 10 38 24 29 41H-29Q-38 24-26 10z", ball("#9a6a30")),
-                rect(-29, 13, 58, 24, slab(VERDIGRIS), 12, stroke=GOLD, stroke_width=.9), gear(0, 17.5, 3.6, "#b9c4c8"),
+                rect(-29, 13, 58, 24, face(VERDIGRIS), 12, stroke=GOLD, stroke_width=.9), gear(0, 17.5, 3.6, "#b9c4c8"),
                 [dot(x, 39, .7, ball(GOLD)) for x in range(-24, 25, 6)])
+    axle = [dot(2, 3, 6.5, INK, opacity=.6), dot(0, 0, 6, ball("#b9c4c8")), line("M-3 2L3-2", INK, 1.4)]
     lit = [ring(0, 0, 6.3, ball("#ffd76a"), 4.6), ticks(4.6, 8, 12, "#2f8a5c", .9)]
     clip = target("box3", 7, 232, 404, (-34, -44, 68, 88),
-                  [socket(i + 1, x, 25, hollow(12, across=20), lit) for i, x in enumerate((-15, 15))],
+                  [socket(i + 1, x, 25, setting("disc", 19, "#dba848", "#27524e", axle), lit) for i, x in enumerate((-15, 15))],
                   moving("7: rotate 200", gear(0, 26, 6), pivot="0 26"),
                   at(0, -6, [petal(turn, "#a84a78", 13) for turn in (-26, 26, 0)],
                      pickup("pt1", 13, 0, -19, 19, tw_on="3-7"),
@@ -45,20 +57,21 @@ def green_man(rng):
     outline = "M-31 40V-24Q-31-42-14-45L0-53 14-45Q31-42 31-24V40z"
     body = prop("green-man", 216, 234, shadow(3, 84, 46),
                 group(path("M-24 44H24L27 76H-27z", barrel(STONE)), line("M-15 50V72M-5 50V72M5 50V72M15 50V72", "#3c464e", 2.4),
-                      rect(-33, 75, 66, 9, slab(STONE), 2), path(outline, "#46525c", transform="translate(4 0)"),
-                      path(outline, slab("#a2aca8")), rect(-35, 38, 73, 7, barrel(STONE, True), 2),
+                      rect(-33, 75, 66, 9, face(STONE), 2), path(outline, "#46525c", transform="translate(4 0)"),
+                      path(outline, face("#a2aca8")), rect(-35, 38, 73, 7, roll(STONE), 2),
                       line("M-27 36V-24Q-27-38-12-41L0-48 12-41Q27-38 27-24V36z", "#46525c", .9),
                       line("M22-40l-3 6 2 4-3 5M-31 12l6 2 2 5", "#2c363e", .4), filter="url(#pitted)"),
+                [halo(x, y, r, "#4f8a3c", .7, .6) for x, y, r in ((-20, 35, 11), (20, 36, 10), (-12, -40, 8))], specks(-28, -36, 56, 72, 140, "#2c363e", .5, .5),
                 line("M-9-28Q0-36 9-28M-9 26Q0 33 9 26M-20-17Q-26 0-20 15M20-17Q26 0 20 15", "#46525c", 1.2),
                 sun(0, -39, 5, "#c9c9a8"), rect(-16, -17, 32, 32, "#56626a", 4), rect(-14, -15, 28, 28, "#0e1820", 3),
                 vine(rng, -33, -28, -2, 104, .6), vine(rng, 34, 10, 0, 66, .55), vine(rng, -31, -30, 22, -20, .5))
-    face = [rect(-14, -15, 28, 28, slab("#5f7f6c"), 3),
-            [use("ivy", *polar(4, a), a, .72, GREENS[3] if a % 60 else "#7fae80") for a in range(0, 360, 30)],
+    carving = [rect(-14, -15, 28, 28, face("#5f7f6c"), 3),
+            [use("ivy", *bearing(4, a), a, .72, GREENS[3] if a % 60 else "#7fae80") for a in range(0, 360, 30)],
             oval(0, -1, 6.6, 7.6, ball("#9fc096")), line("M-5-2q2 1.6 3.5 0M1.5-2q2 1.6 3.5 0M-2.4 3.6q2.4 1.6 4.8 0", "#1f3828"),
             line("M-5.5-4Q-2-6-.8-3L-1.3 1.4H1.3L.8-3Q2-6 5.5-4", "#4a7050")]
     clip = target("box6", 7, 216, 234, (-31, -44, 62, 84), pickup("pt1", 22, 0, -1, 19, tw_on="2-7"),
-                  group(moving("7: y 27", face), tw_window="-14 -15 28 28"),
-                  [socket(i + 1, x, y, hollow(13, across=18), lit_symbol("it-lozenge-rim", "it-lozenge", 18))
+                  group(moving("7: y 27", carving), tw_window="-14 -15 28 28"),
+                  [socket(i + 1, x, y, setting("it-lozenge", 18, "#b9c4d0", "#2f6a66"), lit_symbol("it-lozenge-rim", "it-lozenge", 18))
                    for i, (x, y) in enumerate(((-17, -26), (17, -26), (-17, 25), (17, 25)))])
     return body, clip
 
@@ -70,22 +83,22 @@ def moon_dial(rng):
     body = prop("moon-dial", 358, 224,
                 group(turned("M22 44L22 49Q9 52 11 62Q18 74 13 82L22 92", barrel(STONE)), filter="url(#pitted)"), spout,
                 [at(0, 0, rod("M10 46C34 52 56 34 48 16Q44 10 41 16T46 20", BRASS, 2.6), size=side) for side in (-1, 1)],
-                [sparkle(*polar(45, a), 5 if a % 30 == 0 else 3, GOLD) for a in range(-90, 91, 15)],
-                dot(0, 0, 43, ball(BRASS)), dot(0, 0, 39.5, slab("#22356e")), ticks(37, 39.5, 56, GOLD), rivets(41.3, 28),
+                [sparkle(*bearing(45, a), 5 if a % 30 == 0 else 3, GOLD) for a in range(-90, 91, 15)],
+                dot(0, 0, 43, ball(BRASS)), dot(0, 0, 39.5, face("#22356e")), ticks(37, 39.5, 56, GOLD), rivets(41.3, 28),
                 ring(0, 0, 27, GOLD, .4, stroke_dasharray="1 1.2"),
-                [[sparkle(*polar(28, a), 3, GOLD), [dot(*polar(r, a + b), .5, CREAM) for r, b in ((33, 10), (22, -12), (34, -9))]]
+                [[sparkle(*bearing(28, a), 3, GOLD), [dot(*bearing(r, a + b), .5, CREAM) for r, b in ((33, 10), (22, -12), (34, -9))]]
                  for a in range(45, 360, 90)], dot(0, 0, 17, ball(BRASS)), dot(0, 0, 15, "#080e22"), vine(rng, -16, 48, -5, 38, .45))
-    cloud = [path("M0-15A15 15 0 0 1 0 15z", slab("#4a62a8")),
-             path("M0 3Q2-2 6 0 9-4 12 0L15 1A15 15 0 0 1 0 15z", slab("#b9c8e4")),
-             path("M0 8Q4 3 7 7 10 5 12.6 8A15 15 0 0 1 0 15z", slab("#eef2fb")), sparkle(5, -7, 2.6, GOLD)]
+    cloud = [path("M0-15A15 15 0 0 1 0 15z", face("#4a62a8")),
+             path("M0 3Q2-2 6 0 9-4 12 0L15 1A15 15 0 0 1 0 15z", face("#b9c8e4")),
+             path("M0 8Q4 3 7 7 10 5 12.6 8A15 15 0 0 1 0 15z", face("#eef2fb")), sparkle(5, -7, 2.6, GOLD)]
 
     def empty(turn):
-        return [ring(0, 0, 9, GOLD, .8), hollow(30, across=20), at(0, 0, crescent(0, 0, 5, "#7a6238"), turn=turn)]
+        return setting("disc", 19, "#dba848", "#34508f", at(0, 0, moon(0, 0, 13, "#9db4e0"), turn=turn, opacity=.55))
 
     clip = target("box10", 7, 358, 224, (-43, -43, 86, 86), pickup("pt1", 31, 0, 0, 20, tw_on="2-7"),
                   [moving("5: scalex 0.35; 7: scalex 0.1 alpha 0", at(0, 0, cloud, size=side), pivot=f"{15 * side} 0") for side in (-1, 1)],
-                  [socket(i + 1, *polar(27.5, 90 * i), empty(90 * i),
-                          [dot(0, 0, 8.4, ball("#dfe8ff")), at(0, 0, crescent(0, 0, 7.6, "#fff3b8"), turn=90 * i)]) for i in range(4)])
+                  [socket(i + 1, *bearing(27.5, 90 * i), empty(90 * i),
+                          [dot(0, 0, 8.4, ball("#dfe8ff")), at(0, 0, moon(0, 0, 7.6, "#fff3b8"), turn=90 * i)]) for i in range(4)])
     return body, clip
 
 
@@ -94,22 +107,22 @@ def wand_casket():
     lacquer = "#4a2f78"
     body = prop("wand-casket", 520, 330, shadow(2, 40, 52),
                 [at(0, 0, rod("M34 14C46 22 26 30 38 40M34 18Q20 16 14 24T22 26M0 26H14", IRON, 2.8), size=side) for side in (-1, 1)],
-                path("M-42 7H42L48 13H-48z", "#b7c2c4"), rect(-48, 13, 96, 3.5, barrel(STONE, True), 1.5), shadow(0, 11, 46, .08),
-                path("M-33-18H33L37-11H-37z", "#4a1024", stroke=GOLD, stroke_width=.8), rect(-37, -11, 74, 21, slab(lacquer), 1),
+                path("M-42 7H42L48 13H-48z", "#b7c2c4"), rect(-48, 13, 96, 3.5, roll(STONE), 1.5), shadow(0, 11, 46, .08),
+                path("M-33-18H33L37-11H-37z", "#4a1024", stroke=GOLD, stroke_width=.8), rect(-37, -11, 74, 21, face(lacquer), 1),
                 rect(-35.5, -9.5, 71, 18, "none", 1, stroke=GOLD, stroke_width=.6),
                 [[sparkle(x, -.5, 2.6, GOLD), dot(x, -6, .5, GOLD), dot(x, 5, .5, GOLD)] for x in (-32, -10.5, 10.5, 32)],
                 [oval(x, 10.5, 4, 1.8, ball(BRASS)) for x in (-32, 32)])
-    lining = [path("M-33-18L-36-42Q0-48 36-42L33-18z", slab(lacquer), stroke=GOLD, stroke_width=.8),
+    lining = [path("M-33-18L-36-42Q0-48 36-42L33-18z", face(lacquer), stroke=GOLD, stroke_width=.8),
               path("M-30-20L-32-39.5Q0-45 32-39.5L30-20z", ball("#a02c48")),
               [sparkle(x, y, 1.1, GOLD) for x in range(-24, 25, 12) for y in (-36, -25)]]
-    lid = [path("M-38-10Q-38-22-31-25H31Q38-22 38-10z", barrel(lacquer, True)),
+    lid = [path("M-38-10Q-38-22-31-25H31Q38-22 38-10z", roll(lacquer)),
            rod("M-38-10.5H38M-27-11Q-27-21-23-25M27-11Q27-21 23-25", BRASS, 2),
            line("M-16-15L8-19", GOLD, 1), sparkle(11, -19.5, 4.4, GOLD)]
     clip = target("box11", 7, 520, 330, (-40, -28, 80, 42),
                   moving("3: scaley 0.2; 6: scaley 1", lining, pivot="0 -18", on="3-7"),
                   moving("3: scaley 0.3 y -3", lid, pivot="0 -18", on="1-3"),
                   pickup("pt1", 32, 0, -27, 32, 28, tw_on="4-7", tw_keys="4: y 7 alpha 0; 7: y 0 alpha 1"),
-                  [socket(i + 1, x, -.5, hollow(6, across=17), lit_symbol("it-hex-rim", "it-hexagon", 17))
+                  [socket(i + 1, x, -.5, setting("it-hexagon", 16.5, "#dba848", "#4a3a9a"), lit_symbol("it-hex-rim", "it-hexagon", 17))
                    for i, x in enumerate((-21, 0, 21))])
     return body, clip
 

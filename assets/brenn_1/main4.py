@@ -1,6 +1,8 @@
 """Draws main4.svg, the observatory: a stone drum under a painted dome, slit open for the great telescope."""
 import random
 
+import furnish
+import instruments
 import plants
 from brushes import *
 from main4_targets import OAK, targets
@@ -14,7 +16,7 @@ SWAN = "M-26 12L-14 6Q-28-8-26-24-12-14-2-6-2-18 6-27 12-12 10 0 20-2 22-10 26-1
 
 VIEWS = [
     (5, 122, 240, 3.6, "76 190 94 104"), (23, 232, 216, 5, "196 184 70 62"), (37, 308, 288, 3.8, "238 252 146 80"),
-    (38, 474, 226, 4.8, "442 192 64 70"), (16, 584, 218, 4.2, "548 182 72 80"), (29, 520, 312, 5, "490 284 60 76"),
+    (38, 474, 226, 4.8, "442 192 64 70"), (16, 584, 218, 4.2, "548 182 72 80"), (29, 520, 314, 5.8, "490 284 60 76"),
     (36, 626, 326, 3.9, "596 294 60 92"), (28, 92, 384, 4.8, "46 356 96 60"), (21, 238, 414, 4.2, "198 384 86 66"),
     (44, 454, 422, 4, "412 378 86 92"),
 ]
@@ -30,18 +32,18 @@ def meridian(across):
     return [dome(across, i / 12) for i in range(13)]
 
 
-def constellation(x, y, figure, size=1):
+def star_figure(x, y, figure):
     points = [(float(a), float(b)) for a, b in (pair.split(",") for pair in figure.split())]
-    return at(x, y, line(through(points), GOLD, .45, .7), [sparkle(*point, rng.uniform(2, 3.6), GOLD) for point in points], size=size)
+    return at(x, y, nested(furnish.constellation)(points, GOLD, 1.6))
 
 
 def painted_dome():
     ribs = [-1.24, -.88, -.52, -.16, *SLIT, .92, 1.28]
-    panels = [path(through([dome(a, low), dome(b, low), dome(b, low + .125), dome(a, low + .125)]),
-                   darker(rng.choice(["#2a4a7c", "#274474", "#2d5080"]), low * .5), stroke="#101a34", stroke_width=.5)
+    panels = [path(polyline([dome(a, low), dome(b, low), dome(b, low + .125), dome(a, low + .125)]),
+                   tone(rng.choice(["#2a4a7c", "#274474", "#2d5080"]), -low * .5), stroke="#101a34", stroke_width=.5)
               for a, b in ((i * .12 - 1.24, i * .12 - 1.12) for i in range(21)) for low in (k / 8 for k in range(8))]
-    hoops = "".join(through([dome(i / 10, rise) for i in range(-13, 14)]) for rise in (.25, .5, .75))
-    figures = [constellation(*row) for row in (
+    hoops = "".join(polyline([dome(i / 10, rise) for i in range(-13, 14)]) for rise in (.25, .5, .75))
+    figures = [star_figure(*row) for row in (
         (46, 92, "0,0 14,-8 26,-4 36,4 34,18 52,22 56,8 36,4"), (312, 84, "0,0 10,16 22,6 32,20 44,2"),
         (330, 140, "0,0 16,-10 30,-4 26,12 10,14 0,0 -14,6"), (590, 84, "0,0 12,14 28,12 22,30 40,38"),
         (236, 138, "0,10 12,0 26,6 40,-4"), (690, 96, "0,0 20,6 10,22 0,0"))]
@@ -50,17 +52,17 @@ def painted_dome():
               for x, y, size, outline in ((334, 138, .9, WHALE), (336, 92, .9, SWAN))]
     return group(group(rect(0, 0, 800, 190, "#1a2a50"), panels, filter="url(#aged)"), gilt_stars, beasts, figures,
                  rod(hoops, "#6a4a3a", 1.8),
-                 [[rod(through(meridian(a)), COPPER, 7), line(through(meridian(a)), GOLD, 1.3, stroke_dasharray=".01 7")]
+                 [[rod(polyline(meridian(a)), COPPER, 7), line(polyline(meridian(a)), GOLD, 1.3, stroke_dasharray=".01 7")]
                   for a in ribs], id="dome")
 
 
 def open_slit():
-    outline = through(meridian(SLIT[0]) + meridian(SLIT[1])[::-1]) + "z"
+    outline = polyline(meridian(SLIT[0]) + meridian(SLIT[1])[::-1]) + "z"
     sky = gradient("open-sky", [(0, "#0a1238"), (.6, "#2f5aa8"), (1, "#9cc4e8")], x2=0, y2=1)
     return group(el("clipPath", path(outline, None), id="slit-outline"),
                  group(path(outline, sky), at(490, 100, halo(0, 0, 90, "#d8c8ff", .5, .25), turn=-55), stars(rng, 400, 30, 180, 135, 150),
                        full_moon(528, 112, 13), clip_path="url(#slit-outline)"),
-                 [[rod(through(meridian(a)), IRON, 9), line(through(meridian(a)), MOONLIGHT, 1.2, .6, stroke_dasharray=".01 5")]
+                 [[rod(polyline(meridian(a)), IRON, 9), line(polyline(meridian(a)), MOONLIGHT, 1.2, .6, stroke_dasharray=".01 5")]
                   for a in SLIT], id="slit")
 
 
@@ -70,17 +72,15 @@ def drum():
         for i in range(-1, 24):
             left = -1.2 + (i + row % 2 / 2) * .105
             corners = [wall(left + a, DADO + row * 14 + h) for a, h in ((0, .5), (.102, .5), (.102, 13.6), (0, 13.6))]
-            blocks += [path(through(corners), rng.choice(["#6c6672", "#766c70", "#5f5e6e", "#7c7270"])),
-                       line(through(corners[2:]), "#c8bcb0", .6, .35)]
-    panels = [path(through([wall(i * .1 + a, h) for a, h in ((.012, 5), (.088, 5), (.088, 25), (.012, 25))]) + "z", slab("#5a3520"),
-                   stroke="#8a5832", stroke_width=.7) for i in range(-12, 12)]
-    phases = [(sun, crescent)[i % 2](*point, 3.6, GOLD) for i, point in enumerate(course(CORNICE - 2, steps=44))]
-    return group(group(path(through(course(CORNICE) + course(0)[::-1]), "#2c2834"), blocks, filter="url(#pitted)"),
-                 path(through(course(DADO) + course(0)[::-1]), "#3f2416"), panels, rod(through(course(DADO)), "#8a5832", 4),
-                 [line(through(course(CORNICE - 9)), INK, depth, .12) for depth in (8, 18, 32, 50)],
-                 line(through(course(CORNICE - 2)), "#4a1f2c", 14), phases,
-                 rod(through(course(CORNICE - 9)), BRASS, 1.6), line(through(course(CORNICE + 10)), BRASS, 5, stroke_dasharray="0.1 7"),
-                 rod(through(course(CORNICE + 7)), BRASS, 5), id="drum")
+            blocks += [path(polyline(corners), face(rng.choice(["#787284", "#867a7c", "#6a6a80", "#8c807a"]))),
+                       line(polyline(corners[2:]), "#c8bcb0", .6, .35)]
+    phases = [(sun, moon)[i % 2](*point, 3.6, GOLD) for i, point in enumerate(course(CORNICE - 2, steps=44))]
+    return group(group(path(polyline(course(CORNICE) + course(0)[::-1]), "#2c2834"), blocks, nested(furnish.cracks)(0, 180, 720, 90, 150, "#2c2834", .6)),
+                 nested(instruments.low_bookcases)(wall, DADO),
+                 [line(polyline(course(CORNICE - 9)), INK, depth, .12) for depth in (8, 18, 32, 50)],
+                 line(polyline(course(CORNICE - 2)), "#4a1f2c", 14), phases,
+                 rod(polyline(course(CORNICE - 9)), BRASS, 1.6), line(polyline(course(CORNICE + 10)), BRASS, 5, stroke_dasharray="0.1 7"),
+                 rod(polyline(course(CORNICE + 7)), BRASS, 5), id="drum")
 
 
 def floor():
@@ -88,30 +88,30 @@ def floor():
     for inner in range(120, 560, 22):
         for start in range(rng.randrange(30), 390, 30):
             arc = [(r, start + a) for r, turns in ((inner, range(0, 31, 6)), (inner + 22, range(30, -1, -6))) for a in turns]
-            flat = [polar(*point) for point in arc]
+            flat = [bearing(*point) for point in arc]
             if min(forward for _, forward in flat) < 240 and max(forward for _, forward in flat) > -230:
-                boards.append(path(through([ground(a, min(b, 260)) for a, b in flat]) + "z",
+                boards.append(path(polyline([ground(a, min(b, 260)) for a, b in flat]) + "z",
                                    rng.choice(["#6a432a", "#5c3924", "#744a2c", "#553522"])))
-    rays = [path(through([ground(*polar(r, a + b)) for r, b in ((124, 0), (124, 7 * side), (reach, 0))]), colour)
+    rays = [path(polyline([ground(*bearing(r, a + b)) for r, b in ((124, 0), (124, 7 * side), (reach, 0))]), colour)
             for a, reach in zip(range(0, 360, 15), [196, 160] * 12) for side, colour in ((-1, "#d0a458"), (1, "#8a6430"))]
     return group(rect(0, 295, 800, 185, "#4a2e1c"), group(boards, stroke="#22120a", stroke_width=.6),
-                 path(through(floor_circle(166)), "#1f3358", stroke=BRASS, stroke_width=1.4), rays,
+                 path(polyline(floor_circle(166)), "#1f3358", stroke=BRASS, stroke_width=1.4), rays,
                  rect(0, 295, 800, 70, "url(#shade)"), id="floor", filter="url(#grainH)")
 
 
 def round_window():
-    return prop("round-window", 584, 212, dot(0, 0, 36, slab("#9a929a")), ticks(29, 36, 16, "#2c2834", .6),
+    return prop("round-window", 584, 212, dot(0, 0, 36, face("#9a929a")), ticks(29, 36, 16, "#2c2834", .6),
                 dot(0, 0, 29, gradient("window-sky", [(0, "#16285c"), (1, "#5f8cc0")], x2=0, y2=1)), stars(rng, -20, -20, 40, 30, 20),
                 path("M-27 11Q-14 2-2 12T26 12A29 29 0 0 1-27 11", "#22386a"), ring(0, 0, 29, IRON, 2), ring(0, 0, 12, IRON, 1),
-                ticks(12, 29, 8, IRON, 1), [path(f"M{x - 4} 50h8v6q-2 8-8 10z", slab(STONE)) for x in (-20, 20)],
-                path("M-28 42H28L33 48H-33z", "#aaa6b4"), rect(-33, 48, 66, 4, barrel("#8a8496", True), 1))
+                ticks(12, 29, 8, IRON, 1), [path(f"M{x - 4} 50h8v6q-2 8-8 10z", face(STONE)) for x in (-20, 20)],
+                path("M-28 42H28L33 48H-33z", "#aaa6b4"), rect(-33, 48, 66, 4, roll("#8a8496"), 1))
 
 
 def telescope():
     def section(start, end, near, far, colour):
         # Shaded in user space: librsvg measures the box of a turned shape too generously.
-        stops = [(0, darker(colour, .3)), (.2, lighter(colour, .6)), (.42, colour), (.8, darker(colour, .72)), (1, darker(colour, .45))]
-        fill = gradient(f"tube{far}{colour}", stops, gradientUnits="userSpaceOnUse", x2=0, y1=-far, y2=far)
+        stops = [(0, tone(colour, -.3)), (.2, tone(colour, .6)), (.42, colour), (.8, tone(colour, -.72)), (1, tone(colour, -.45))]
+        fill = gradient(f"tube{far}-{colour[1:]}", stops, gradientUnits="userSpaceOnUse", x2=0, y1=-far, y2=far)
         return path(f"M{start} {-near}L{end} {-far}Q{end + far * .3} 0 {end} {far}L{start} {near}Q{start + near * .3} 0 {start} {-near}", fill)
 
     def collar(x, r, width=6):
@@ -122,18 +122,20 @@ def telescope():
     tube = [rod("M-42-18V-29M-6-20V-29", BRASS, 2.6), at(0, -30, finder),
             section(-112, -96, 4, 4, GOLD), collar(-114, 6, 3), section(-98, -78, 8, 8, BRASS), collar(-99, 9, 2), gear(-88, 9, 4),
             section(-80, -68, 11, 17, BRASS), section(-68, 150, 17, 24, "#d8d2c0"), section(26, 94, 21, 22, ENAMEL),
-            constellation(38, -4, "0,0 10,-6 20,2 30,-4 44,4 36,10"), crescent(120, -2, 7, BRASS),
+            star_figure(38, -4, "0,0 10,-6 20,2 30,-4 44,4 36,10"), moon(120, -2, 7, BRASS),
             collar(-70, 19), collar(-26, 21, 8), collar(20, 22, 8), collar(92, 24), section(146, 184, 27, 27, BRASS),
             collar(142, 28), collar(180, 29, 4), rod("M-78 22L-4 26M-60 18v5", "#b9c4c8", 1.4), dot(-79, 22, 2.4, ball(OAK))]
-    dais = [[path(f"M{-r} {y}v8A{r} {r * .24} 0 0 0 {r} {y + 8}v-8z", barrel("#6a6478")), oval(0, y, r, r * .24, slab("#a09aa8"))]
+    dais = [[path(f"M{-r} {y}v8A{r} {r * .24} 0 0 0 {r} {y + 8}v-8z", barrel("#6a6478")), oval(0, y, r, r * .24, face("#a09aa8"))]
             for r, y in ((104, 130), (80, 121))]
+    inlay = [oval(0, 121, 75, 18, "none", stroke=BRASS, stroke_width=.8),
+             [at(0, y + 4, sparkle(*bearing(r, a, .24), 2.4, GOLD)) for r, y in ((104, 130), (80, 121)) for a in range(108, 260, 12)]]
     return prop("telescope", 358, 212, at(24, 22, halo(0, 0, 110, INK, .6, .3), turn=-42), shadow(6, 142, 128),
-                group(dais, filter="url(#pitted)"), shadow(6, 122, 52),
+                group(dais, filter="url(#pitted)"), inlay, shadow(6, 122, 52),
                 turned("M22 26L22 32L15 36Q14 84 26 104L33 110L33 120", barrel("#2f5a58")),
                 line("M-21 32Q0 38 21 32M-26 104Q0 113 26 104M-33 111Q0 123 33 111", GOLD, 1.4),
                 rect(-11, 52, 22, 42, "#0e1418", 10, stroke=BRASS, stroke_width=1.4), gear(-2, 63, 7), gear(4, 74, 5, COPPER), gear(-3, 84, 6),
                 rod("M0 0L52 48", "#9aa8b0", 4.5), dot(44, 41, 10, ball(IRON)), dot(55, 51, 7.5, ball(BRASS)), gear(0, 16, 25, COPPER),
-                at(0, 0, tube, turn=-42), dot(0, 0, 16, ball(BRASS)), ticks(12, 15.4, 36, "#4a2c14"), dot(0, 0, 10, slab(ENAMEL)), sun(0, 0, 8))
+                at(0, 0, tube, turn=-42), dot(0, 0, 16, ball(BRASS)), ticks(12, 15.4, 36, "#4a2c14"), dot(0, 0, 10, face(ENAMEL)), sun(0, 0, 8))
 
 
 def viewing_glass():
@@ -150,18 +152,18 @@ def orrery():
     orbits = [(26, 250, 3.4, "#b9a898"), (42, 100, 5, "#4f9ad0"), (58, 215, 4.4, "#d0603c"), (74, 130, 8, "#d8a868")]
     return prop("orrery", 176, 106, chain(0, -70, -10), line("M0-46L-74 0M0-46L74 0", BRASS, .4), halo(0, 0, 56, FLAME, .7),
                 [oval(0, 0, r, r * .3, "none", stroke=BRASS, stroke_width=1.3) for r, *_ in orbits], sun(0, 0, 17, "#ffd060"),
-                [dot(*polar(r, a, .3), size, ball(colour)) for r, a, size, colour in orbits])
+                [dot(*bearing(r, a, .3), size, ball(colour)) for r, a, size, colour in orbits])
 
 
 def mineral_shelf():
     def crystals(x, y, colour):
-        return [at(x, y, path("M-2 0V-9L0-12 2-9V0z", slab(colour)), tint("M0 0V-12L2-9V0z", INK, .3), turn=turn, size=size)
+        return [at(x, y, path("M-2 0V-9L0-12 2-9V0z", face(colour)), tint("M0 0V-12L2-9V0z", INK, .3), turn=turn, size=size)
                 for turn, size in ((-35, .8), (32, .9), (0, 1.2))]
 
-    return prop("mineral-shelf", 232, 216, halo(3, 4, 50, INK, .6), path("M-32 28V-24Q0-38 32-24V28z", slab(OAK), filter="url(#grainV)"),
-                path("M-29 25V-22Q0-34 29-22V25z", ball("#23404a")), [rect(-34, y, 68, 3, barrel("#8a5832", True), 1) for y in (-7, 23)],
+    return prop("mineral-shelf", 232, 216, halo(3, 4, 50, INK, .6), path("M-32 28V-24Q0-38 32-24V28z", face(OAK), filter="url(#grainV)"),
+                path("M-29 25V-22Q0-34 29-22V25z", ball("#23404a")), [rect(-34, y, 68, 3, roll("#8a5832"), 1) for y in (-7, 23)],
                 crystals(-18, -7, "#b07cf0"), dot(0, -14, 7, ball("#8a7a6a")), dot(0, -14, 5.2, "#dfeef0"), dot(0, -14, 3.8, "#2f8ab0"),
-                at(0, -14, ticks(1.4, 4.6, 14, "#c8f0ff", .4)), [rect(x, y, 5.5, 5.5, slab(GOLD)) for x, y in ((13, -12.5), (19, -12.5), (15.5, -17.5))],
+                at(0, -14, ticks(1.4, 4.6, 14, "#c8f0ff", .4)), [rect(x, y, 5.5, 5.5, face(GOLD)) for x, y in ((13, -12.5), (19, -12.5), (15.5, -17.5))],
                 crystals(21, 23, "#5fd8b0"), dot(-21, 17, 6, ball("#c9a878")),
                 line("M-21 17a1 1 0 0 1 2 0 2.4 2.4 0 0 1-4.6 0 3.8 3.8 0 0 1 7.4-.5", "#5a3c22"),
                 oval(0, 21.5, 11, 2, ball("#8c2f48")),
@@ -169,24 +171,27 @@ def mineral_shelf():
 
 
 def chart_desk():
-    scrolls = [[rect(-52 + i * 5, 27 - i % 2 * 5, 44, 6, barrel(CREAM, True), 3), line(f"M{-30 + i * 5} {27.5 - i % 2 * 5}v5", "#a02c48", 1.2)]
+    scrolls = [[rect(-52 + i * 5, 27 - i % 2 * 5, 44, 6, roll(CREAM), 3), line(f"M{-30 + i * 5} {27.5 - i % 2 * 5}v5", "#a02c48", 1.2)]
                for i in range(2)]
     return prop("chart-desk", 92, 400, shadow(0, 62, 84, .16),
                 group([at(x, y, turned(f"M4 0Q7 10 3 16Q5 24 2.4 {h}", barrel(OAK))) for x, y, h in ((-44, 4, 42), (56, 0, 44), (-60, 12, 52), (44, 12, 52))],
-                      rect(-60, 33, 112, 4, slab(OAK)), path("M-52-20H66L54 8H-72z", slab("#9a6438")), rect(-72, 8, 126, 9, slab(OAK)),
+                      rect(-60, 33, 112, 4, face(OAK)), path("M-52-20H66L54 8H-72z", face("#9a6438")), rect(-72, 8, 126, 9, face(OAK)),
                       path("M54 8L66-20v8L54 17z", "#341d12"), filter="url(#grainH)"), dot(-8, 12.5, 1.8, ball(BRASS)), scrolls,
-                path("M-49-18H61L51 6H-66z", slab("#2f6a58"), stroke=GOLD, stroke_width=.5),
-                path("M-27-17H34L28 6H-38z", slab(CREAM)), rod("M-27-17L-38 6", "#e0cfa4", 3),
-                line("M14-5q3-2 5 0t-5 4-9-4 13-7 11 8M-30 2h16M-28-1h10M-26-4h8", "#5a3c22", .4), shadow(-2, -4, 12),
-                rod("M16 4L30-8 26 5", BRASS, .9), book(-44, -8, 22, "#2f6a58"), book(-43, -12, 19, "#8c2f48"),
-                at(-43, -16, turned("M2 -6L2 -4Q5 -3 4.5 0", ball("#22305c")), path("M0-5Q0-20 10-27 9-14 0-5", slab("#eef2f6")), line("M0-5L8-23", STONE, .3)),
+                path("M-49-18H61L51 6H-66z", face("#2f6a58"), stroke=GOLD, stroke_width=.5),
+                path("M-27-17H34L28 6H-38z", face(CREAM)), rod("M-27-17L-38 6", "#e0cfa4", 3),
+                line("M14-5q3-2 5 0t-5 4-9-4 13-7 11 8", "#5a3c22", .4), nested(furnish.handwriting)(-28, -4, 15, 5), shadow(-2, -4, 12),
+                rod("M16 4L30-8 26 5", BRASS, .9), pile(-43, -8, 2, 22, 4),
+                at(-43, -16, turned("M2 -6L2 -4Q5 -3 4.5 0", ball("#22305c")), path("M0-5Q0-20 10-27 9-14 0-5", face("#eef2f6")), line("M0-5L8-23", STONE, .3)),
                 oval(46, -10, 7, 2.2, ball(BRASS)), candle(46, -10, 16))
 
 
 def scrying_ball():
     """Shows the conservatory's birdcage from afar."""
+    cloth = [path("M-26 26Q-28 36-27 41L-14 39 0 47 14 39 27 41Q28 36 26 26z", barrel("#583a8b")),
+             line("M-27 41L-14 39 0 47 14 39 27 41", GOLD, 1.6, stroke_dasharray=".01 1.8"), oval(0, 26, 26, 5.5, face("#7450b0")),
+             [sparkle(x, y, 2, GOLD) for x, y in ((-19, 35), (-9, 36), (9, 36), (19, 35))], moon(0, 39, 3.6, GOLD)]
     return prop("scrying-ball", 520, 308, shadow(2, 62, 28), rod("M0 28V48M0 46Q-12 48-17 62M0 46Q12 48 17 62M0 46V65", OAK, 4),
-                at(0, 26, turned("M25 0L25 3", barrel(OAK)), oval(0, 0, 25, 5, slab("#9a6438")), turned("M10 -12Q3 -6 11 0", barrel(BRASS))),
+                cloth, shadow(1, 27, 15), at(0, 26, turned("M10 -12Q3 -6 11 0", barrel(BRASS))), candle(-21, 26.5, 6), candle(21, 27, 4),
                 halo(0, 0, 34, "#8fb4ff", .7), dot(0, 0, 17, ball("#2f4f9a")), plants.spray(rng, "fern", 0, 15, 4, .15, 50),
                 line("M-9 10V-3Q-9-11 0-13 9-11 9-3V10zM-5 10V-3Q-5-11 0-13 5-11 5-3V10M0-13v-3", GOLD, .45), dot(0, 0, 17, glass()),
                 line("M-13-5Q-11-12-4-14", "#ffffff", 1.2, .7), rod("M-8 15Q-14 13-15 8M8 15Q14 13 15 8", BRASS, 1.8))
@@ -200,32 +205,20 @@ def owl():
 
 
 def clutter():
-    covers = ["#8c2f48", "#2f6a58", "#27407f", "#a8782e"]
-    globe = [shadow(0, 46, 26), turned("M3 22Q7 30 3 36L16 44", barrel(OAK)), dot(0, 0, 20, ball("#2f62a0")),
-             constellation(-12, -6, "0,0 7,-6 14,0 11,10 21,7"), line("M-20 0Q0 10 20 0M0-20Q-14 0 0 20M0-20Q14 0 0 20", GOLD, .3),
+    globe = [shadow(0, 46, 26), turned("M3 22Q7 30 3 36L16 44", barrel(OAK)), dot(0, 0, 20, ball("#2f62a0")), specks(-13, -13, 26, 26, 40, CREAM),
+             star_figure(-12, -6, "0,0 7,-6 14,0 11,10 21,7"), line("M-20 0Q0 10 20 0M0-20Q-14 0 0 20M0-20Q14 0 0 20", GOLD, .3),
              rod("M10-21A23 23 0 0 1-10 21", BRASS, 2.2)]
-    ladder = [rod("M0 0L16-150M22 3L36-148", "#8a5832", 3.4), rod("".join(f"M{i * 1.9} {-i * 18}l21 2" for i in range(1, 9)), "#8a5832", 2.4)]
-    carpet = [path("M-130-42H96L84 34H-150z", slab("#7a2438"), filter="url(#pitted)"), line("M-130-37H89L78 26H-150", BRASS, 2),
-              line("M-130-32H81L71 18H-150", "#2f6a78", 3, stroke_dasharray="2 6"), line("M98-41L86 34", CREAM, 2, .6, stroke_dasharray=".1 3")]
-    armchair = [shadow(0, 50, 70), path("M-30 20C-44-70 52-76 44 20z", ball("#7a2438")),
-                [dot(x + y % 20 * .7, y, 1.2, "#3a0f1c") for x in (-16, -2, 12) for y in (-30, -20, -10, 0)],
-                path("M-44 24Q0 6 46 20V46H-44z", ball("#8c2f48")), rect(-52, 2, 18, 48, barrel("#7a2438"), 9),
-                rect(36, 2, 20, 48, barrel("#7a2438"), 9)]
-    return [prop("carpet", 110, 452, carpet), prop("armchair", 676, 432, armchair),
-            prop("ladder", 668, 334, shadow(12, 2, 24), ladder), prop("star-globe", 560, 420, globe),
-            prop("book-pile", 330, 462, shadow(2, 0, 26), [book(rng.uniform(-3, 3), -6 * i, 36 - 3 * i, covers[i % 4], 6) for i in range(5)]),
-            prop("dropped-notes", 366, 452, [at(x, y, path("M-12-5H12L15 5H-14z", slab(CREAM)), line("M-8-2H8M-9 1H4", WOOD, .4), turn=turn)
-                                             for x, y, turn in ((0, 0, -12), (14, 14, 8))]),
+    ladder = [rod("".join(f"M{i * 1.9} {-i * 18}l21 2" for i in range(1, 9)), "#8a5832", 2.4), rod("M0 0L16-150M22 3L36-148", "#8a5832", 3.4)]
+    return [prop("ladder", 668, 334, shadow(12, 2, 24), ladder), nested(instruments.furnishings)(), prop("star-globe", 564, 420, globe),
             prop("dome-lantern", 648, 104, chain(0, -70, 0), lantern(0, 0, 1.1)),
             prop("wall-lantern", 30, 160, rod("M-14 12Q-12-6 0-2", IRON, 2), lantern(0, 0))]
 
 
 def light():
-    beams = [tint(f"M{x} 70l{w} 30L{foot + w * 2.6} 470H{foot}z", moonbeam(), .15) for x, w, foot in ((450, 44, 170), (505, 36, 330))]
-    lamps = [halo(x, y, r, "#ff9c40", k) for x, y, r, k in ((176, 110, 150, .3), (138, 372, 130, .42), (648, 132, 140, .36),
-                                                            (30, 186, 120, .36), (600, 340, 110, .16))]
-    return group(group(group(beams, filter="url(#soft)"), halo(330, 410, 170, "#8fb4ff", .22, .35), lamps, style="mix-blend-mode:screen"),
-                 vignettes("main4", VIEWS), id="light", tw_light="")
+    beams = [moonbeam(372, 240, 480, 122), moonbeam(424, 290, 420, 114)]
+    return lighting(VIEWS, beams, cool=[(358, 350, 170, 60, .2), (490, 110, 110, 100, .2)],
+                    warm=[(176, 110, 130, 100, .3), (138, 372, 100, 80, .36), (648, 132, 90, 90, .36), (30, 186, 90, 90, .4),
+                          (187, 208, 50, 55, .3), (531, 218, 60, 60, .34), (682, 312, 95, 90, .42), (326, 402, 70, 55, .3)])
 
 
 def loose_items():
@@ -234,10 +227,12 @@ def loose_items():
 
 
 if __name__ == "__main__":
+    furnish.define_books()
+    furnish.define_leaves()
     bodies, clips = targets(rng)
     write_room("main4", "The observatory.", plants.shapes(),
                group(floor(), painted_dome(), open_slit(), drum(), id="shell"),
-               group(round_window(), mineral_shelf(), orrery(), owl(), telescope(), viewing_glass(), scrying_ball(), clutter(), bodies,
-                     chart_desk(), id="props"),
+               group(round_window(), nested(instruments.hangings)(), mineral_shelf(), orrery(), owl(), telescope(),
+                     viewing_glass(), scrying_ball(), clutter(), bodies, nested(instruments.pigeonholes)(), chart_desk(), id="props"),
                group(loose_items(), clips, id="live"), light(), cameras(VIEWS),
                use("eye-piece", 126, 118, tw_name="obj_pit1", tw_on="main4"), ways("main4", "main3", "main2"))

@@ -9,29 +9,29 @@ def tile_cabinet():
     """Stands for the twin grid puzzle: moons on the left door, suns on the right, until it is solved."""
     def door(side):
         def tile(x, y):
-            return [rect(x - 4.8, y - 4.8, 9.6, 9.6, slab("#b8552a" if side > 0 else "#27407f"), 1),
-                    sun(x, y, 4) if side > 0 else crescent(x, y, 3.2, "#e6eeff")]
+            return [rect(x - 4.8, y - 4.8, 9.6, 9.6, face("#b8552a" if side > 0 else "#27407f"), 1),
+                    sun(x, y, 4) if side > 0 else moon(x, y, 3.2, "#e6eeff")]
 
         middle = 18.5 * side
-        front = [rect(middle - 18.5, -31, 37, 62, slab(OAK)), rect(middle - 16.4, -27, 32.8, 54, slab(BRASS), 1),
+        front = [rect(middle - 18.5, -31, 37, 62, face(OAK)), rect(middle - 16.4, -27, 32.8, 54, face(BRASS), 1),
                  [tile(middle + 10.5 * column, 10.5 * row) for column in (-1, 0, 1) for row in range(-2, 3)],
                  dot(1.4 * side, 0, 1.2, ball(GOLD))]
-        back = [path(f"M{37 * side} -31l{17 * side} -5v72l{-17 * side} -5z", slab("#8a5832")),
+        back = [path(f"M{37 * side} -31l{17 * side} -5v72l{-17 * side} -5z", face("#8a5832")),
                 line(f"M{40 * side} -27l{11 * side} -3v60l{-11 * side} -3z", "#3a2012", .7), sparkle(45.5 * side, 0, 4, GOLD)]
         return [moving("4: scalex 0.1 ease in", front, pivot=f"{37 * side} 0", on="1-4"),
                 moving("5: scalex 0.3; 7: scalex 1 ease out", back, pivot=f"{37 * side} 0", on="5-7")]
 
     body = prop("tile-cabinet", 122, 246, halo(22, 20, 66, INK, .8, 1.3), shadow(6, 85, 66, .18),
-                group(path("M43-38L53-35V76L43 82z", "#341d12"), rect(-43, -38, 86, 118, slab(OAK)),
-                      path("M-47-37V-42Q-24-42-16-52Q0-64 16-52 24-42 47-42V-37z", slab("#8a5832")),
-                      rect(-47, 33, 96, 5, barrel("#8a5832", True), 1.5), rect(-46, 76, 94, 6, barrel("#8a5832", True), 1.5),
-                      [[rect(-37, y, 74, 14, slab("#8a5832"), 1), rect(-34, y + 2.5, 68, 9, slab(OAK), 1)] for y in (42, 59)],
+                group(path("M43-38L53-35V76L43 82z", "#341d12"), rect(-43, -38, 86, 118, face(OAK)),
+                      path("M-47-37V-42Q-24-42-16-52Q0-64 16-52 24-42 47-42V-37z", face("#8a5832")),
+                      rect(-47, 33, 96, 5, roll("#8a5832"), 1.5), rect(-46, 76, 94, 6, roll("#8a5832"), 1.5),
+                      [[rect(-37, y, 74, 14, face("#8a5832"), 1), rect(-34, y + 2.5, 68, 9, face(OAK), 1)] for y in (42, 59)],
                       filter="url(#grainV)"),
                 [[rect(x - 2, -33, 4, 66, barrel(BRASS), 1), oval(x, 85, 5.5, 4, ball(OAK))] for x in (-40, 40)],
                 [rod(f"M{x - 4} {y}q4 6 8 0", BRASS, 1.3) for x in (-18, 18) for y in (48, 65)],
-                line("M-44-40Q-22-40-14-50Q0-61 14-50 22-40 44-40", GOLD, .6), sun(-6, -47, 6.5), crescent(7.5, -47, 5.5, ball("#dfe8ff")),
+                line("M-44-40Q-22-40-14-50Q0-61 14-50 22-40 44-40", GOLD, .6), sun(-6, -47, 6.5), moon(7.5, -47, 5.5, ball("#dfe8ff")),
                 rect(-37, -31, 74, 62, ball("#1c2a5c")), [sparkle(x, -24 + x % 7, 1.6, GOLD) for x in range(-30, 31, 10)],
-                tint("M-37-31H37L32-27H-32V22L-37 31z", INK, .6), path("M-32 20H32L37 31H-37z", slab(OAK)),
+                tint("M-37-31H37L32-27H-32V22L-37 31z", INK, .6), path("M-32 20H32L37 31H-37z", face(OAK)),
                 [[shadow(x, 25, 13), turned_stand(x)] for x in (-16, 16)])
     clip = at(122, 246, pickup("pt1", 4, -16, 4, 24, tw_on="2-7"), pickup("pt11", 5, 16, 4, 24, tw_on="2-7"), door(-1), door(1),
               tw_name="tile-cabinet", tw_frames=7, **OUTLINE)
@@ -49,7 +49,7 @@ def moon_planter():
                 [use("leaf", x, 15 - abs(x) * .2, x * 4, .3, "#2f55a0") for x in (-10, -5, 0, 5, 10)],
                 oval(0, 0, 22, 7, ball("#e6ecee")), oval(0, 0, 19, 5.6, ball("#6a4a30")),
                 line("M-16 0l4 1 2-2M9 3l3-2 4 0M7-3l3 1M-9 3l2-1", "#2a180c", .4), oval(0, .4, 5.5, 2.6, "#140a06"),
-                at(15, -1, rod("M0 0V-10", PINE, 1.4), rect(-6.5, -23, 13, 15, slab(CREAM), 1.5), item(11, 0, -15.5, 12), turn=14))
+                at(15, -1, rod("M0 0V-10", PINE, 1.4), rect(-6.5, -23, 13, 15, face(CREAM), 1.5), item(11, 0, -15.5, 12), turn=14))
     shoot = [rod("M0 0C-7-10 6-18 0-28", "#5fae58", 2), use("leaf", -2, -7, -65, .75, GREENS[3]),
              use("leaf", 1, -15, 55, .6, GREENS[1]), line("M1-20q-10 0-9-6 2-3 4 0", "#7fc070")]
     bloom = [use("leaf", 0, -36, a, .85, "#f6b8dc" if a % 60 else "#d878b4") for a in range(0, 360, 30)]
@@ -65,17 +65,18 @@ def nailed_crate(rng):
     """Two blows of the axe split the front boards."""
     straw = "".join(f"M{rng.uniform(-28, 18)} {rng.uniform(12, 21)}q5 {rng.uniform(-6, 1)} 10 {rng.uniform(-3, 2)}" for _ in range(70))
     body = prop("nailed-crate", 236, 420, shadow(8, 21, 62, .22),
-                group(path("M-35-24L-22-35H45L35-24z", slab("#c9a068")), path("M35-24L45-35V14L35 27z", "#5a3c22"),
-                      line("M-31-27.5H38M-26-31.5H42M35-8L45-19M35 10L45-2", "#35200e"), rect(-35, -24, 70, 51, slab(PINE)),
+                group(path("M-35-24L-22-35H45L35-24z", face("#c9a068")), path("M35-24L45-35V14L35 27z", "#5a3c22"),
+                      line("M-31-27.5H38M-26-31.5H42M35-8L45-19M35 10L45-2", "#35200e"), rect(-35, -24, 70, 51, face(PINE)),
                       filter="url(#grainH)"), rect(-29, -19, 58, 41, "#1a100a"), tint("M-29-19H29L22-12H-20V12L-29 22z", PINE, .2), line(straw, "#d8b45c", .5),
-                [at(x, y, path("M0 0H13V4.5H5.5V13H0z", slab("#4a5660"), transform=f"scale({-x / 35} {1 if y < 0 else -1})"))
+                [at(x, y, path("M0 0H13V4.5H5.5V13H0z", face("#4a5660"), transform=f"scale({-x / 35} {1 if y < 0 else -1})"))
                  for x in (-35, 35) for y in (-24, 27)], rod("M38-12q3 12 5-6", ROPE, 1.5),
                 [dot(x, y, .9, ball("#7c8890")) for x in (-32, 32) for y in (-21, -7, 9, 24)],
-                [oval(22, -30 - i * 1.6, 12 - i * .6, 3.2, "none", stroke=ROPE if i % 2 else "#9a7a48", stroke_width=2) for i in range(4)])
+                shadow(24, -28, 17), [[line(coil, "#4a3018", 2.6), line(coil, ROPE, 1.8), line(coil, "#8a6a3c", 1, stroke_dasharray=".01 2")]
+                                      for coil in (f"M11 {-30 - i * 2}a11 3.2 0 0 1 22 0 11 3.2 0 0 1-22 0" for i in range(3))])
 
     def half(side):
         edge = "L1-19-2-11 2-5-1 2 3 9-2 15 0 22"
-        return [path(f"M{29 * side} -19{edge}H{29 * side}z", slab(PINE), filter="url(#grainH)"),
+        return [path(f"M{29 * side} -19{edge}H{29 * side}z", face(PINE), filter="url(#grainH)"),
                 line(f"M0-5.5H{29 * side}M0 8.5H{29 * side}", "#35200e", .7),
                 [dot(26 * side, y, .8, ball("#7c8890")) for y in (-12, 1.5, 15)]]
 
@@ -93,16 +94,17 @@ def nailed_crate(rng):
 def stone_egg():
     """The violet elixir soaks a stone egg, which hatches the eagle."""
     crack = "L-9-13-5-8 0-14 5-8 9-13 14-9"
-    twigs = "".join(f"M{-20 + i * 3} {3 + i % 3 * 2}q6 {5 - i % 4 * 2} 13 {i % 5 - 3}" for i in range(10))
+    twigs = "".join(f"M{-21 + i * 1.3} {1 + i * 7 % 6}q6 {5 - i % 4 * 1.4} 12 {i * 3 % 5 - 2}" for i in range(24))
     body = prop("stone-egg", 626, 330, shadow(2, 58, 34),
                 group(turned("M23 10L23 14Q14 16 14 20L15 46Q22 50 23 56", barrel("#8a8496")), oval(0, 10, 23, 4.5, "#aaa6b4"),
-                      filter="url(#pitted)"), rect(-9, 20, 18, 23, ball(BRASS), 8), hollow(23, 0, 31.5, 19),
+                      filter="url(#pitted)"), line("M-12 21V45M12 21V45", "#3c3848", 1.2), line("M-16 47Q0 52 16 47M-22 14Q0 21 22 14", GOLD, .9),
+                rect(-9, 20, 18, 23, ball(BRASS), 8), hollow(23, 0, 31.5, 19),
                 tint("M-17 12q4 3 9 2v5q-1 3-2 0v-3l-3 0v7q-1.5 3-2.5 0z", VIOLET, .8), oval(0, 4, 20, 6, ball("#6a4a22")))
     top = [path(f"M-14-9{crack}C13-22 7-31 0-31S-13-22-14-9", ball("#9a9aa4"), filter="url(#pitted)"),
            path("M0-27Q5-20 3-18T-3-18 0-27", ball(VIOLET)), line("M-8-20l3 2M7-21l2 4", "#44444e", .4)]
     clip = target("box7", 22, 626, 330, (-26, -34, 52, 80),
                   pickup("pt1", 24, 0, -23, 27, tw_on="15-22", tw_keys="15: y 14 scale 0.4; 21: y 0 scale 1 ease out"),
-                  path(f"M-14-9{crack}C15 12-15 12-14-9", ball("#84848f"), filter="url(#pitted)"), rod(twigs, BRASS, 1.2),
+                  path(f"M-14-9{crack}C15 12-15 12-14-9", ball("#84848f"), filter="url(#pitted)"), line(twigs, "#3a2410", 1.5), line(twigs, "#d0a458", .7),
                   moving("10: rotate 0; 11: rotate -6; 12: rotate 6; 13: rotate -6; 14: rotate 0; 20: x -24 y -14 rotate -80 alpha 0",
                          top, pivot="0 -12", on="1-20"),
                   moving("7: alpha 0; 13: alpha 1; 21: alpha 0", halo(0, -12, 32, VIOLET, .9), line(f"M-14-9{crack}", "#f6e6ff", .9), on="7-21"),
@@ -114,11 +116,12 @@ def stone_egg():
 def eagle_shield():
     """The eagle completes the crest, and the shield swings aside from a niche."""
     outline = "M0-22Q10-17 20-21C23 2 16 17 0 25-16 17-23 2-20-21Q-10-17 0-22z"
-    laurel = [use("leaf", *polar(29, side * a), side * (a - 90 + lean), .42, "#b89a4a" if lean > 0 else "#8a7436")
+    laurel = [use("leaf", *bearing(29, side * a), side * (a - 90 + lean), .42, "#e6c468" if lean > 0 else "#b8963e")
               for side in (-1, 1) for a in range(60, 180, 13) for lean in (-25, 25)]
-    body = prop("eagle-shield", 474, 230, halo(2, 4, 48, INK, .9), rod("M-27-14A29.5 29.5 0 1 0 27-14", BRASS, .9), laurel, path(outline, "#140c14", stroke="#8a8496", stroke_width=3),
+    body = prop("eagle-shield", 474, 230, halo(2, 4, 38, INK, .7), rod("M-27-14A29.5 29.5 0 1 0 27-14", BRASS, .9), laurel, path(outline, "#140c14", stroke="#8a8496", stroke_width=3),
                 path("M-13 12Q-14 5 0 5T13 12Q0 18-13 12", ball("#a02c48")), line("M-13 12Q0 18 13 12", GOLD),
-                path("M-9-25L-12-34-5-30 0-37 5-30 12-34 9-25z", ball(GOLD)), dot(0, -28.5, 1.4, ball("#cf2a35")))
+                path("M-9-22L-12-32-5-28 0-35 5-28 12-32 9-22z", ball(GOLD)), rod("M-9-22.5H9", BRASS, 1.8),
+                [dot(x, y, 1.3, ball(CREAM)) for x, y in ((-12, -32), (0, -35), (12, -32))], dot(0, -27, 1.4, ball("#cf2a35")))
     clip = target("box8", 7, 474, 230, (-26, -28, 52, 56), pickup("pt1", 25, 0, -3, 20, tw_on="3-7"),
                   moving("3: scalex 1; 7: scalex 0.2", path(outline, ball(BRASS)), path(outline, ball("#3a62b0"), transform="scale(.88)"),
                          hollow(24, 0, -1, 31), group(item(24, 0, -1, 31), tw_on="2-7"), pivot="-24 0"))
@@ -127,17 +130,17 @@ def eagle_shield():
 
 def weight_shaft():
     """The winch over the clock-weight shaft has lost its hook; with it, it hauls up the pail."""
-    joints = "".join(through([polar(27, a, .4), polar(36, a, .42)]) for a in range(15, 360, 30))
+    joints = "".join(polyline([bearing(27, a, .4), bearing(36, a, .42)]) for a in range(15, 360, 30))
     pail = [rod("M-9 0C-9-20 9-20 9 0", "#9aa8b0", 1), turned("M10 0L8 11", barrel("#b8703c")), oval(0, 0, 10, 2.4, "#2a160c"),
             line("M-9 5Q0 8.5 9 5", GOLD)]
     body = prop("weight-shaft", 452, 448, shadow(2, 6, 58, .36),
-                group(path("M-36 0v6A36 15 0 0 0 36 6V0z", barrel("#6a6478")), oval(0, 0, 36, 15, slab("#a09aa8")),
+                group(path("M-36 0v6A36 15 0 0 0 36 6V0z", barrel("#6a6478")), oval(0, 0, 36, 15, face("#a09aa8")),
                       line(joints, "#2a2634"), filter="url(#pitted)"), oval(0, 0, 27, 10.8, "#342f40"), oval(0, 2.6, 24, 8.2, "#06060e"),
                 halo(0, 5, 15, "#e08aff", .8, .45),
                 [rect(x - 2.5, -66, 5, 66, barrel(OAK), 1) for x in (-32, 32)], rod("M-32-44L-22-58M32-44L22-58", OAK, 3),
-                rect(-36, -65, 72, 8, barrel("#8a5832", True), 3), [rect(x, -66.5, 2.4, 11, barrel(ROPE), 1.2) for x in range(-12, 12, 2)],
+                rect(-36, -65, 72, 8, roll("#8a5832"), 3), [rect(x, -66.5, 2.4, 11, barrel(ROPE), 1.2) for x in range(-12, 12, 2)],
                 rect(-41, -40, 18, 22, ball(BRASS), 3), hollow(28, -32, -29, 17),
-                [rect(x - 3.2, -8, 6.4, 8, slab(IRON), 1) for x in (-32, 32)])
+                [rect(x - 3.2, -8, 6.4, 8, face(IRON), 1) for x in (-32, 32)])
     clip = target("box9", 7, 452, 448, (-36, -68, 72, 84),
                   moving("3: rotate 120; 7: rotate -200", gear(38, -61, 8), rod("M38-61l6 10", IRON, 1.8), dot(44, -51, 2, ball(PINE)), pivot="38 -61"),
                   group(at(0, 6, pail, size=.4, opacity=.6), sparkle(1, 5, 3.4, "#ffd8ff"), tw_on="1-3"),

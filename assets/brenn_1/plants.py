@@ -1,5 +1,5 @@
 """Leaves, flowers and pots. A leaf grows upwards from its origin and takes the fill of whatever places it."""
-from brushes import CLAY, at, ball, barrel, darker, dot, group, lighter, line, oval, path, polar, through, tint, turned, use
+from brushes import CLAY, at, ball, barrel, bearing, dot, group, line, oval, path, polyline, tint, tone, turned, use
 
 GREENS = ["#2f7355", "#3d8a5c", "#27634f", "#55a068", "#2d7a6a"]
 SHADED = ["#143a3a", "#194740", "#1d5248", "#123034"]
@@ -9,7 +9,7 @@ VEIN = "#c9f0c8"
 def _frond(count, length, sweep, leaflet):
     """Pairs of leaflets along a stem that arches to the right."""
     spine = [(38 * (i / count) ** 2.2, -100 * (i / count) + 22 * (i / count) ** 3) for i in range(count + 1)]
-    return [line(through(spine), "#1d4030", .9)] + [
+    return [line(polyline(spine), "#1d4030", .9)] + [
         use(leaflet, *spine[i], 62 * (i / count) ** 1.6 + side * sweep * (1.1 - .45 * i / count), length(i / count))
         for i in range(2, count + 1) for side in (-1, 1)]
 
@@ -46,7 +46,7 @@ def bush(rng, x, y, rx, ry, count, size=.5, leaf="leaf"):
     leaves = [oval(x, y, rx * .9, ry * .9, "#17423c", stroke="none")]
     for i in range(count):
         angle = rng.uniform(0, 360)
-        dx, dy = polar(rx * (1 - i / count) * .92, angle, ry / rx)
+        dx, dy = bearing(rx * (1 - i / count) * .92, angle, ry / rx)
         colour = rng.choice(SHADED[1:3] + GREENS[2:3] if dy / ry > rng.uniform(0, .8) else GREENS)
         leaves.append(use(leaf, x + dx, y + dy, angle + rng.uniform(-40, 40) * (1 + 3 * i / count), size * rng.uniform(.8, 1.2), colour))
     return leaves
@@ -54,14 +54,14 @@ def bush(rng, x, y, rx, ry, count, size=.5, leaf="leaf"):
 
 def vine(rng, x, y, dx, dy, size=.55, colours=GREENS):
     count = int(max(abs(dx), abs(dy)) / (size * 9))
-    points = [(x + dx * i / count + polar(size * 5, i * 50)[0], y + dy * i / count) for i in range(count + 1)]
-    return [line(through(points), "#26382a", size)] + [
+    points = [(x + dx * i / count + bearing(size * 5, i * 50)[0], y + dy * i / count) for i in range(count + 1)]
+    return [line(polyline(points), "#26382a", size)] + [
         use("ivy", *point, 180 + (-1) ** i * rng.uniform(30, 80), size * rng.uniform(.7, 1.15), rng.choice(colours))
         for i, point in enumerate(points)]
 
 
 def monstera(rng, x, y, count, reach, size, spread=60, colours=GREENS):
-    tips = [(polar(reach * rng.uniform(.45, 1), a), a) for a in (rng.uniform(-spread, spread) for _ in range(count))]
+    tips = [(bearing(reach * rng.uniform(.45, 1), a), a) for a in (rng.uniform(-spread, spread) for _ in range(count))]
     return at(x, y, [line(f"M0 0Q{dx * .2} {dy * .7} {dx} {dy}", "#2a5a40", size * 1.6) for (dx, dy), _ in tips],
               [use("monstera", *tip, a * 1.5, size * rng.uniform(.8, 1.1), rng.choice(colours)) for tip, a in tips])
 
@@ -69,8 +69,8 @@ def monstera(rng, x, y, count, reach, size, spread=60, colours=GREENS):
 def pot(x, y, size=1, colour=CLAY, **more):
     """A flowerpot, 20 high, standing on (x, y)."""
     return at(x, y, turned("M10 -16L7 0", barrel(colour)), tint("M-10-16H10L9.5-13Q0-9-9.5-13z", "#000000", .3),
-              turned("M11.5 -20L11 -16", barrel(lighter(colour, .08))), oval(0, -20, 11.5, 2.6, lighter(colour, .25)),
-              oval(0, -19.8, 9.8, 1.8, "#2a1b14"), line("M-7-7Q0-4 7-7M3-12l1 3-1 2", darker(colour, .4), .3),
+              turned("M11.5 -20L11 -16", barrel(tone(colour, .08))), oval(0, -20, 11.5, 2.6, tone(colour, .25)),
+              oval(0, -19.8, 9.8, 1.8, "#2a1b14"), line("M-7-7Q0-4 7-7M3-12l1 3-1 2", tone(colour, -.4), .3),
               size=size, **more)
 
 

@@ -1,122 +1,62 @@
-"""Pen strokes for the house's pictures: shapes, shaded paints, groups and cameras."""
+"""Pen strokes that draw as they are called: shapes, groups and cameras."""
 import math
 import random
 from contextlib import contextmanager
-from pathlib import Path
+
+from markup import define, definitions, num, write_sheet, written
+from outlines import *
+from paints import *
 
 INK = '#1a0f10'
-WARM_LIGHT = '#fff0cc'
-COOL_SHADOW = '#0c0a1e'
+PLAY_AREA = '0 45 717 435'  # what the bar and the inventory leave free, and a unit more
 
 rng = random.Random(1)
-_defs = {}
 _body = []
 
 
-def num(value):
-    return f'{round(value, 2):g}' if isinstance(value, float) else str(value)
-
-
-def _attributes(attributes):
-    """`tw_on` is written `tw:on`, `clip_path` is written `clip-path`."""
-    return ''.join(f' {key.replace("tw_", "tw:").replace("_", "-")}="{num(value)}"'
-                   for key, value in attributes.items() if value is not None)
-
-
 def tag(name, **attributes):
-    _body.append(f'<{name}{_attributes(attributes)}/>')
+    _body.append(f'<{name}{written(attributes)}/>')
 
 
-def _placement(at, scale, turn):
+def _placement(at, scale, turn, slant=0):
     steps = [f'translate({num(at[0])} {num(at[1])})' if at else '',
              f'rotate({num(turn)})' if turn else '',
-             f'scale({num(scale)})' if scale != 1 else '']
+             f'scale({num(scale)})' if scale != 1 else '',
+             f'skewX({num(slant)})' if slant else '']
     return ' '.join(filter(None, steps)) or None
 
 
 @contextmanager
-def group(id=None, at=None, scale=1, turn=0, surface=None, clip=None, **attributes):
+def group(id=None, at=None, scale=1, turn=0, slant=0, surface=None, clip=None, **attributes):
     """`surface` names a filter; `clip` is the path outside which nothing is drawn."""
     if clip:
-        clip = _define(f'clip{len(_defs)}', 'clipPath', '', f'<path d="{clip}"/>')
-    _body.append('<g' + _attributes(dict(id=id, transform=_placement(at, scale, turn), clip_path=clip,
-                                         filter=surface and f'url(#{surface})', **attributes)) + '>')
+        clip = define(f'clip{len(definitions)}', 'clipPath', '', f'<path d="{clip}"/>')
+    _body.append('<g' + written(dict(id=id, transform=_placement(at, scale, turn, slant), clip_path=clip,
+                                     filter=surface and f'url(#{surface})', **attributes)) + '>')
     yield
     _body.append('</g>')
 
 
 @contextmanager
+def set_aside():
+    """Gives a list, which receives what is drawn inside instead of the sheet."""
+    start, lines = len(_body), []
+    yield lines
+    lines += _body[start:]
+    del _body[start:]
+
+
+@contextmanager
 def part(id):
     """Draws into the definitions, for `use`."""
-    start = len(_body)
-    with group(id):
+    with set_aside() as lines, group(id):
         yield
-    _defs[id] = '\n'.join(_body[start:])
-    del _body[start:]
+    definitions[id] = '\n'.join(lines)
 
 
 def use(id, at=None, scale=1, turn=0, surface=None, **attributes):
     tag('use', href=f'#{id}', transform=_placement(at, scale, turn),
         filter=surface and f'url(#{surface})', **attributes)
-
-
-# Paints
-
-def mix(a, b, share):
-    channels = (int(a[i:i + 2], 16) * (1 - share) + int(b[i:i + 2], 16) * share for i in (1, 3, 5))
-    return '#' + ''.join(f'{round(c):02x}' for c in channels)
-
-
-def tone(colour, amount):
-    """Towards lamplight above 0, towards night below."""
-    return mix(colour, WARM_LIGHT if amount > 0 else COOL_SHADOW, abs(amount))
-
-
-def _define(id, element, attributes, content):
-    _defs[id] = f'<{element} id="{id}"{attributes}>{content}</{element}>'
-    return f'url(#{id})'
-
-
-def gradient(id, stops, radial=False, **attributes):
-    """Stops are (offset, colour) or (offset, colour, opacity)."""
-    content = ''.join('<stop' + _attributes(dict(zip(('offset', 'stop_color', 'stop_opacity'), stop))) + '/>'
-                      for stop in stops)
-    return _define(id, 'radialGradient' if radial else 'linearGradient', _attributes(attributes), content)
-
-
-def pattern(id, width, height, content):
-    return _define(id, 'pattern', f' width="{width}" height="{height}" patternUnits="userSpaceOnUse"', content)
-
-
-def _shading(kind, colour, tones, **attributes):
-    return gradient(f'{kind}-{colour[1:]}', [(at, tone(colour, t)) for at, t in tones], **attributes)
-
-
-def ball(colour):
-    return _shading('ball', colour, [(0, .42), (.42, 0), (1, -.62)], radial=True, cx=.34, cy=.26, r=.85)
-
-
-def barrel(colour):
-    return _shading('barrel', colour, [(0, -.25), (.24, .3), (.52, 0), (1, -.62)])
-
-
-def roll(colour):
-    return _shading('roll', colour, [(0, .05), (.22, .32), (.55, -.05), (1, -.6)], x2=0, y2=1)
-
-
-def face(colour):
-    return _shading('face', colour, [(0, .16), (.5, -.04), (1, -.36)], x2=.7, y2=1)
-
-
-def haze(colour):
-    return gradient(f'haze-{colour[1:]}', [(0, colour, 1), (.45, colour, .45), (1, colour, 0)], radial=True)
-
-
-BRASS = 'url(#brass)'
-GOLD = 'url(#it-gold)'
-SILVER = 'url(#it-silver)'
-GLASS = 'url(#it-glass)'
-SHADE = 'url(#shade)'
 
 
 # Shapes: each takes a fill, then an optional outline colour and width.
@@ -156,38 +96,6 @@ def rod(d, colour, width):
     line(d, colour, width * .8)
     with group(at=(-width * .16, -width * .16)):
         line(d, tone(colour, .55), width * .24, .8)
-
-
-def through(points, close=True):
-    return 'M' + 'L'.join(f'{x:.1f} {y:.1f}' for x, y in points) + ('z' if close else '')
-
-
-def blob(*coordinates):
-    """A soft closed outline near the points, given as x and y in turn."""
-    points = list(zip(coordinates[::2], coordinates[1::2]))
-    middles = [((a[0] + b[0]) / 2, (a[1] + b[1]) / 2) for a, b in zip(points, points[1:] + points[:1])]
-    return 'M%g %g' % middles[-1] + ''.join('Q%g %g %g %g' % (*p, *m) for p, m in zip(points, middles)) + 'z'
-
-
-def polar(radius, degrees, x=0, y=0):
-    return x + radius * math.cos(math.radians(degrees)), y + radius * math.sin(math.radians(degrees))
-
-
-def spokes(x, y, inner, outer, count, start=0):
-    angles = (start + 360 * k / count for k in range(count))
-    return ''.join(through([polar(inner, a, x, y), polar(outer, a, x, y)], False) for a in angles)
-
-
-def star(x, y, radius, points=5, waist=.42):
-    return through(polar(radius * (waist if k % 2 else 1), -90 + 180 * k / points, x, y) for k in range(2 * points))
-
-
-def arch(x, top, half, bottom):
-    return f'M{x - half} {bottom}V{top + half}a{half} {half} 0 0 1 {2 * half} 0V{bottom}z'
-
-
-def circle(x, y, r):
-    return f'M{x - r} {y}a{r} {r} 0 0 1 {2 * r} 0a{r} {r} 0 0 1 {-2 * r} 0z'
 
 
 def _curve(points):
@@ -243,28 +151,22 @@ def camera(view, x, y, zoom, w, h):
 
 
 def text(words, box, size, colour, **attributes):
-    _body.append(f'<text{_attributes(dict(tw_box=box, font_size=size, fill=colour, **attributes))}>{words}</text>')
+    _body.append(f'<text{written(dict(tw_box=box, font_size=size, fill=colour, **attributes))}>{words}</text>')
 
 
 @contextmanager
 def sheet(name, title, kits=('materials', 'room')):
     """Writes what is drawn inside to NAME.svg."""
     yield
-    includes = [*(f'../kit/{kit}.svg' for kit in kits), 'items.svg']
-    Path(__file__).with_name(f'{name}.svg').write_text('\n'.join([
-        '<svg xmlns="http://www.w3.org/2000/svg" xmlns:tw="urn:tarnwick" '
-        'xmlns:xi="http://www.w3.org/2001/XInclude" viewBox="0 0 800 480">',
-        f'<!-- {title} Written by {name}.py: change that, not this. -->',
-        '<defs>' + ''.join(f'<xi:include href="{file}"/>' for file in includes),
-        *_defs.values(), '</defs>', *_body, '</svg>\n']))
+    write_sheet(name, title, _body, kits)
 
 
-def view(label):
-    return group(label, tw_scene=label, stroke_linecap='round', stroke_linejoin='round')
+def view(label, crop=PLAY_AREA):
+    return group(label, tw_scene=label, tw_crop=crop, stroke_linecap='round', stroke_linejoin='round')
 
 
 @contextmanager
 def scene(label, title):
-    """A sheet that holds one view."""
-    with sheet(label, title), view(label):
+    """A sheet that holds one room."""
+    with sheet(label, title), view(label, crop=None):
         yield

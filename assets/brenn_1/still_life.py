@@ -17,19 +17,14 @@ def moving(keys, on=None, pivot=None, **attributes):
     return group(tw_keys=keys, tw_on=on, tw_pivot=pivot, **attributes)
 
 
-def crescent(x, y, r):
-    return (f'M{x + r * .4:.1f} {y - r * .92:.1f}a{r:.1f} {r:.1f} 0 1 0 {r * .45:.1f} {r * 1.45:.1f}'
-            f'a{r * .76:.1f} {r * .76:.1f} 0 0 1 {-r * .45:.1f} {-r * 1.45:.1f}z')
-
-
 def studs(points, r=.9):
     for x, y in points:
         disc(x, y, r, ball(GILT), INK, .2)
 
 
 def gear(x, y, r, colour=METAL):
-    teeth = round(r) + 5
-    path(through(polar(r + lift, 360 * (k + step) / teeth, x, y) for k in range(teeth)
+    teeth, depth = round(r) + 5, min(1, r / 7)
+    path(through(polar(r + lift * depth, 360 * (k + step) / teeth, x, y) for k in range(teeth)
                  for step, lift in ((0, -1), (.15, 1), (.45, 1), (.6, -1))), face(colour), INK, .3)
     disc(x, y, r * .68, tone(colour, -.8))
     line(spokes(x, y, 0, r * .68, 6), colour, r * .14)

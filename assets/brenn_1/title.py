@@ -54,7 +54,7 @@ def landscape():
     path('M0 330V296q90-24 190 4t400 4q110-26 210-8v34z', '#22336a')
     rect(0, 318, 800, 162, gradient('open-lake', [(0, '#7c9fcc'), (.6, '#1c2f60')], x2=0, y2=1))
     for k in range(14):
-        line(f'M{664 - rng.uniform(4, 14 + 2 * k):.1f} {322 + 5 * k}h{24 + 3 * k}', '#f4f2dc', 1.4, .7 - k * .04)
+        line(f'M{660 - 1.5 * k + rng.uniform(-9, 9):.1f} {322 + 5 * k}h{24 + 3 * k}', '#f4f2dc', 1.4, .7 - k * .04)
     for x in range(6, 150, 13):
         top = rng.uniform(300, 310)
         path(f'M{x} 320V{top:.0f}l6-7 6 7V320z', '#1a2550')
@@ -113,24 +113,55 @@ def house():
         ivy(x, y, length)
 
 
+def garden_path():
+    """Cobbles that grow and cool as they leave the light of the door."""
+    for k in range(3):
+        rect(361 - 3 * k, 325 + 4 * k, 38 + 6 * k, 4, roll('#c9a884'), INK, .4, r=1)
+    y, row = 337, 0
+    while y < 490:
+        near = (y - 336) / 144
+        middle, half, depth = 380 + 44 * near - 26 * math.sin(near * 4), 17 + 74 * near, 3 + 10 * near
+        count = 5 + row % 2
+        for k in range(count):
+            x, reach = middle + half * (2 * (k + .5) / count - 1) + rng.uniform(-1, 1), half / count
+            colour = tone(mix('#e0b67c', '#566088', min(1, near * 1.2)), rng.choice((-.2, -.08, 0)))
+            rect(x - reach + .4, y, 2 * reach - .8, depth, colour, '#101828', .4 + near, r=depth * .45)
+            line(f'M{x - reach * .6:.1f} {y + depth * .22:.1f}h{reach:.1f}', tone(colour, .3), depth * .14)
+        y, row = y + depth + .6, row + 1
+
+
+def garden():
+    for side, start in ((-1, 306), (1, 462)):
+        posts = [(start + side * 11 * k, 384 + k * 1.2 + k * k * .06) for k in range(22)]
+        for up in (7, 19):
+            line(through([(x, y - up) for x, y in posts], False), '#2c3450', 2.4)
+        for k, (x, y) in enumerate(posts):
+            path(f'M{x - 3} {y:.1f}v-23l3-5 3 5v23z', barrel(mix('#b9a890', '#3c4868', min(1, abs(k - 9) / 10))), INK, .4)
+    for x, y, size in ((296, 394, 1), (478, 394, 1), (160, 440, 1.5), (262, 466, 1.6), (560, 470, 1.7), (650, 446, 1.5)):
+        shadow(x, y + 6 * size, 34 * size, 8 * size)
+        for _ in range(44):
+            use(f'ivy{rng.randrange(2)}', (x + rng.gauss(0, 10) * size, y + rng.gauss(0, 4) * size), size * .8, rng.uniform(90, 270))
+        for _ in range(9):
+            path(star(x + rng.gauss(0, 11) * size, y + rng.gauss(-6, 4) * size, 2.2 * size, 5, .62), rng.choice(('#e9a3c4', '#dfe8ff')))
+
+
 def hill():
     with group(surface='aged'):
         path('M0 480V410Q110 392 190 342 230 324 400 326 590 322 630 342 700 400 800 420V480z',
              gradient('turf', [(0, '#2f6658'), (.5, '#173a40'), (1, '#0c1c2a')], x2=0, y2=1))
-    path('M364 325Q330 380 300 480H500Q430 390 396 325z', gradient('lit-path', [(0, '#d8b07a', .8), (1, '#4a5068', .3)], x2=0, y2=1))
-    for k in range(12):
-        y = 340 + k * (5 + .6 * k)
-        line(f'M{364 - (y - 336) * .46:.0f} {y:.0f}H{396 + (y - 336) * .66:.0f}', '#101828', .8 + .1 * k, .5, f'{12 + 3 * k} 3')
+    garden_path()
     line(''.join(f'M{rng.choice((170, 490)) + rng.uniform(0, 130):.0f} {rng.uniform(356, 478):.0f}l-2-5m2 5l2-7' for _ in range(170)), '#4f8a6c', .7, .45)
     for x, y, height in ((212, 344, 84), (184, 360, 66), (626, 350, 70), (654, 372, 56)):
         fir(x, y, height, '#1d4a4c')
+    garden()
     for x, y, height in ((24, 490, 250), (92, 496, 150), (790, 490, 230)):
         fir(x, y, height, '#0f2630')
     for x in (246, 290, 326, 432, 470, 506, 590):
         for _ in range(16):
             use(f'ivy{rng.randrange(2)}', (x + rng.gauss(0, 9), 334 + rng.gauss(0, 3)), 1, rng.uniform(90, 270))
     for x in (214, 586):
-        rod(f'M{x} 440v-46', IRON, 3)
+        glow(x, 436, 80, 26, '#ffb050', .4)
+        lathe(x, 440, (6, 0, 3.5, 4, 3, 14, 1.6, 17, 1.6, 40, 4, 45), barrel('#2c3040'))
         disc(x, 386, 44, haze('#ffb050'), alpha=.6)
         path(f'M{x - 8} 376h16l-3 19h-10z', 'url(#lit-pane)', INK, 1.2)
         path(f'M{x - 11} 376l11-9 11 9z', IRON)
@@ -138,7 +169,7 @@ def hill():
 
 with sheet('title', 'The title of level 1.'):
     define_leaves()
-    with group('backdrop', stroke_linecap='round', stroke_linejoin='round'):
+    with group('backdrop', tw_crop='0 0 800 480', stroke_linecap='round', stroke_linejoin='round'):
         landscape()
         house()
         hill()
