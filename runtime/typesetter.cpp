@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kSmallestShare = 0.6;
 constexpr int kShrinkSteps = 8;
+constexpr int kBalanceSteps = 5;
 /// In ems, the same for every script: the fonts' own leading is far too wide for a button.
 constexpr double kLineHeight = 1.24;
 /// From the middle of a line to its baseline, in ems.
@@ -32,6 +33,21 @@ struct FittedText {
   double size = 0;  // Pixels.
   bool fits = false;
 };
+
+/// Narrows a wrapped text as far as it keeps its number of lines, so that no word is left alone
+/// under a full line.
+void balanceLines(PangoLayout* layout) {
+  if (!pango_layout_is_wrapped(layout)) return;
+  const int lines = pango_layout_get_line_count(layout);
+  int wideEnough = pango_layout_get_width(layout);
+  int tooNarrow = wideEnough / 2;
+  for (int step = 0; step < kBalanceSteps; ++step) {
+    const int width = (wideEnough + tooNarrow) / 2;
+    pango_layout_set_width(layout, width);
+    (pango_layout_get_line_count(layout) > lines ? tooNarrow : wideEnough) = width;
+  }
+  pango_layout_set_width(layout, wideEnough);
+}
 
 }  // namespace
 
@@ -113,6 +129,7 @@ platform::Image Typesetter::render(const Clip& clip, bool withCaret) {
   Image image = blankImage(static_cast<int>(std::ceil(bounds.width * kPixelsPerUnit)),
                            static_cast<int>(std::ceil(bounds.height * kPixelsPerUnit)));
   const FittedText fitted = fonts().fit(clip);
+  balanceLines(fitted.layout.get());
   const Cairo cairo = cairoOn(image);
   const double margin = (text.box.x - bounds.x) * kPixelsPerUnit;
   const int lines = pango_layout_get_line_count(fitted.layout.get());

@@ -56,6 +56,13 @@ TEST_F(Texts, WrapAndShrinkToTheirBoxOrSayThatTheyCannot) {
   }
 }
 
+TEST_F(Texts, WrappedLinesAreOfAboutOneLength) {
+  Clip& text = field("tw:text='field' tw:box='0 0 200 80'");
+  const std::string half = "mm mm mm";
+  EXPECT_EQ(inkedColumns(imageOf(text, half + " " + half)).size(),
+            inkedColumns(imageOf(text, half + "\n" + half)).size());
+}
+
 TEST_F(Texts, ArabicIsJoinedAndRunsFromTheRightEvenAfterALatinName) {
   speak("arabic");
   Clip& text = field("tw:box='0 0 300 40'");
