@@ -143,6 +143,7 @@ void Guide::nextMove(int level) {
     return;
   }
   firstMoveNotDone();
+  if (movesLeft_.size() > 1 && isShutIn()) return weld();
   if (player.table().view(player.view())->puzzle || movesLeft_.size() == 1) {
     game_->wait(kLongestTimer);
     enter(level);
@@ -160,6 +161,18 @@ void Guide::nextMove(int level) {
   } catch (const driver::DriverError& error) {
     throw Finding("cannot " + move.description + ": " + error.what());
   }
+}
+
+/// The Eye's view has no way back until its work is done, whatever the solution would do next.
+bool Guide::isShutIn() {
+  LevelPlayer& player = game_.player();
+  // An examine view may have been opened from there.
+  if (player.view().starts_with("iner")) player.tapAndWait("closeBtn");
+  return !player.table().view(player.view())->wayBackOnce.empty() && !game_->shows("downbtn");
+}
+
+void Guide::weld() {
+  if (!tapOneOf(std::array{"pt1", "welding.mc"})) throw Finding("the Eye's view is a dead end");
 }
 
 /// The solutions start from a board as it is first shown.

@@ -37,6 +37,8 @@ class Guide {
   /// Ends in the level at rest, either in play or on the completion view.
   void enter(int level);
   void closePuzzle();
+  bool isShutIn();
+  void weld();
   void freshenBoard();
   void useUpMoves();
   const Move& firstMoveNotDone();
