@@ -149,9 +149,11 @@ def glass():
     return gradient("glass-body", stops)
 
 
-def moonbeam(x, y, length, turn):
-    """A shaft of light around (x, y), turned clockwise from the level."""
-    return at(x, y, halo(0, 0, length / 2, MOONLIGHT, .2, .13), turn=turn)
+def streak(x, y, length, turn, colour=MOONLIGHT, strength=.2):
+    """A long soft patch around (x, y), turned clockwise from the level; moonlight unless told otherwise."""
+    # Shaded in user space: librsvg measures the box of a turned shape too generously.
+    fill = gradient(f"streak-{colour[1:]}", [(0, colour, 1), (1, colour, 0)], radial=True, gradientUnits="userSpaceOnUse", cx=0, cy=0, r=100)
+    return at(x, y, dot(0, 0, 100, fill, fill_opacity=strength, stroke="none", transform=f"scale({length / 200} .3)"), turn=turn)
 
 
 def halo(x, y, r, colour, strength=.6, squash=1, **more):
@@ -203,8 +205,7 @@ def item(number, x=0, y=0, across=16, turn=0, **more):
 
 
 def hollow(number, x=0, y=0, across=16, turn=0):
-    """A recess in the shape of an item."""
-    return item(number, x, y, across, turn, filter="url(#hollow)")
+    return nested(sketch.hollow)(number, (x, y), across / 56, turn)
 
 
 def pickup(name, number, x, y, across=18, turn=0, **more):

@@ -287,11 +287,11 @@ def shells():
             disc(x, -6, 28, None, GOLD, 2.6)
             for a in range(0, 360, 20):
                 disc(*polar(28, a, x, -6), 1.3, 'url(#it-pearl)')
-            use(f'item{item}', (x, -6), .82, surface='hollow')
+            hollow(item, (x, -6), .82)
         shadow(2, 64, 48, 6)
         rect(-40, 42, 80, 22, face('#583a8b'), GILT, 1, r=4)
         with group(clip='M-40 43h80v20h-80z'):
-            use('item32', (0, 53), .8, 48, 'hollow')
+            hollow(32, (0, 53), .8, 48)
         lamplight()
     with target('box16', 23):
         area(-78, -36, 156, 102)

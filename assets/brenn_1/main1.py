@@ -376,7 +376,7 @@ def door():
                 disc(0, 0, 26, BRASS, INK, .6, filter='url(#cast)')
                 disc(0, 0, 24, None, '#fbe7a8', 1.4, stroke_dasharray='.01 2.6')
                 disc(0, 0, 22, face('#dba848'), '#6d4212', .6)
-                use('item3', None, .7, surface='hollow')
+                hollow(3, None, .7)
                 rod(circle(-31, 30, 5.5), IRON, 1.8)
                 disc(-31, 24, 2.6, ball(IRON), INK)
                 with group(tw_on='2-'):

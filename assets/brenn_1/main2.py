@@ -302,7 +302,7 @@ def casket_doors():
                 leaf_of_door()
         with group(tw_keys='2: y 0; 6: y -21'):
             oval(0, -30, 9.5, 12, face('#dba848'), '#6d4212', .6)
-            use('item4', (0, -30), .36, -32, 'hollow')
+            hollow(4, (0, -30), .36, -32)
             use('item4', (0, -30), .36, -32, tw_on='2-')
 
 
@@ -324,7 +324,7 @@ def specimen_case():
             handwriting(x - 4, -33.5, 13, 1)
         for x in (-18, 18):
             disc(x, -19, 8.2, face('#dba848'), '#6d4212', .6)
-            use('item7', (x, -19), .27, surface='hollow')
+            hollow(7, (x, -19), .27)
             rect(x - 5, -8.5, 10, 3, '#fff6e0', '#8a6630', .2)
             handwriting(x - 4, -6.6, 13, 1)
         path(arch(0, -30, 9, -5), ball('#1f2c5c'), '#6d4212', 1)

@@ -377,7 +377,7 @@ def foreground():
 
 
 def light():
-    beams = [moonbeam(358 + lean * 5.2, 260, 400, 90 - lean * 1.6) for lean in (-14, 0, 14)]
+    beams = [streak(358 + lean * 5.2, 260, 400, 90 - lean * 1.6) for lean in (-14, 0, 14)]
     return lighting(VIEWS, beams, cool=[(350, 340, 190, 80, .18), (112, 252, 50, 50, .25)],
                     warm=[(452, 122, 90, 90, .3), (144, 328, 95, 80, .38), (360, 428, 75, 55, .3), (100, 425, 80, 55, .2), (560, 380, 110, 70, .2)])
 

@@ -60,7 +60,7 @@ def open_slit():
     outline = polyline(meridian(SLIT[0]) + meridian(SLIT[1])[::-1]) + "z"
     sky = gradient("open-sky", [(0, "#0a1238"), (.6, "#2f5aa8"), (1, "#9cc4e8")], x2=0, y2=1)
     return group(el("clipPath", path(outline, None), id="slit-outline"),
-                 group(path(outline, sky), at(490, 100, halo(0, 0, 90, "#d8c8ff", .5, .25), turn=-55), stars(rng, 400, 30, 180, 135, 150),
+                 group(path(outline, sky), streak(490, 100, 180, -55, "#d8c8ff", .4), stars(rng, 400, 30, 180, 135, 150),
                        full_moon(528, 112, 13), clip_path="url(#slit-outline)"),
                  [[rod(polyline(meridian(a)), IRON, 9), line(polyline(meridian(a)), MOONLIGHT, 1.2, .6, stroke_dasharray=".01 5")]
                   for a in SLIT], id="slit")
@@ -129,7 +129,7 @@ def telescope():
             for r, y in ((104, 130), (80, 121))]
     inlay = [oval(0, 121, 75, 18, "none", stroke=BRASS, stroke_width=.8),
              [at(0, y + 4, sparkle(*bearing(r, a, .24), 2.4, GOLD)) for r, y in ((104, 130), (80, 121)) for a in range(108, 260, 12)]]
-    return prop("telescope", 358, 212, at(24, 22, halo(0, 0, 110, INK, .6, .3), turn=-42), shadow(6, 142, 128),
+    return prop("telescope", 358, 212, streak(24, 22, 220, -42, INK, .55), shadow(6, 142, 128),
                 group(dais, filter="url(#pitted)"), inlay, shadow(6, 122, 52),
                 turned("M22 26L22 32L15 36Q14 84 26 104L33 110L33 120", barrel("#2f5a58")),
                 line("M-21 32Q0 38 21 32M-26 104Q0 113 26 104M-33 111Q0 123 33 111", GOLD, 1.4),
@@ -215,7 +215,7 @@ def clutter():
 
 
 def light():
-    beams = [moonbeam(372, 240, 480, 122), moonbeam(424, 290, 420, 114)]
+    beams = [streak(372, 240, 480, 122), streak(424, 290, 420, 114)]
     return lighting(VIEWS, beams, cool=[(358, 350, 170, 60, .2), (490, 110, 110, 100, .2)],
                     warm=[(176, 110, 130, 100, .3), (138, 372, 100, 80, .36), (648, 132, 90, 90, .36), (30, 186, 90, 90, .4),
                           (187, 208, 50, 55, .3), (531, 218, 60, 60, .34), (682, 312, 95, 90, .42), (326, 402, 70, 55, .3)])

@@ -138,6 +138,12 @@ def area(x, y, w, h, **attributes):
     tag('tw:area', x=x, y=y, width=w, height=h, **attributes)
 
 
+def hollow(item, at, scale, turn=0):
+    """A recess in the shape of an item, with a trace of the item's markings at its bottom."""
+    use(f'item{item}', at, scale, turn, 'hollow')
+    use(f'item{item}', at, scale, turn, opacity=.15)
+
+
 def pickup(name, item, at, scale, turn=0, **attributes):
     with group(at=at, tw_name=name, **attributes):
         use(f'item{item}', None, scale, turn, 'cast')

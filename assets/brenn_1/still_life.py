@@ -111,7 +111,7 @@ def wanted(item, x, y, scale=.3):
     half = 30 * scale + 1
     rect(x - half, y - half, 2 * half, 2 * half, face('#dba848'), '#5c3a14', .5, r=2.5)
     studs([(x + a * (half - 1.7), y + b * (half - 1.7)) for a in (-1, 1) for b in (-1, 1)], .6)
-    use(f'item{item}', (x, y), scale, surface='hollow')
+    hollow(item, (x, y), scale)
 
 
 def note(x, y, turn, width=26, rows=7):
