@@ -33,8 +33,9 @@ def gloom():
 
 
 def beckon(x, y, radius):
-    """A ring that keeps spreading from the thing to touch."""
-    return at(x, y, keyed("30: scale 1.7 alpha 0 ease out", line(ring(0, 0, radius), "#fff6d6", radius / 12)), tw_frames=38, tw_play="loop", tw_class="Pulse", tw_touch="none")
+    """A ring that spreads three times from the thing to touch."""
+    pulses = "; ".join(f"{first}: scale 1 alpha 1 ease hold; {first + 29}: scale 1.7 alpha 0 ease out" for first in (1, 39, 77))
+    return at(x, y, keyed(pulses, line(ring(0, 0, radius), "#fff6d6", radius / 12)), tw_frames=106, tw_play="once", tw_class="Pulse", tw_touch="none")
 
 
 def reset_button(name, x, y):

@@ -182,7 +182,7 @@ def fallen_arms():
     shield = [solid(ring(0, 2, 30, 10), "#38220f"), solid(ring(0, 0, 30, 10), globe(BRONZE)), solid(ring(0, 0, 26, 8.2), face("#2c6468")),
               group(line(rays(0, 0, 10, 24, 12), "#e0b860", 1.6), transform="scale(1 .32)"), beads(ring(0, 0, 28, 9.1), "#f8dc90", 1.1, 5), solid("M-7 1c0-9 14-9 14 0q-7 3-14 0z", globe(BRONZE))]
     sword = [solid("M0-2.2h34l3 1.4-2 1 3 2H0z", face("#9898a4")), line("M2 0h29", INK, .35), glow(22, 0, 7, "#8c4820", .8, 2), cord("M-11 0H0", OAK, 2.6), cord("M0-5.5v11", BRONZE, 2), solid(ring(-12, 0, 2.4), globe(BRONZE))]
-    return at(232, 442, shadow(-22, 4, 42, 14), at(-24, -2, shield, turn=-6), shadow(26, 19, 30, 4), at(14, 18, sword, turn=-9), moss(-46, 7, 8, 2), pebbles(34, 4, 14, 5, 6, 2.4), id="fallen-arms")
+    return at(232, 442, shadow(-22, 4, 42, 14), at(-24, -2, shield, turn=-6), shadow(14, 19, 28, 4), at(4, 19, sword, scale=.85, turn=-7), moss(-46, 7, 8, 2), pebbles(34, 4, 14, 5, 6, 2.4), id="fallen-arms")
 
 
 def grave_earth():
@@ -206,7 +206,10 @@ def book_of_names():
                  solid("M-25-14h50l4 27h-58z", face("#701c1c")), solid("M0-13q-11-6-23-2l-3 25q14-4 26 1 12-5 26-1l-3-25q-12-4-23 2z", face("#f8e8c0"), .4), glow(0, -1, 4, "#583818", .6, 13),
                  script(-21, -3, 5), script(4, 2, 3), line("M-20-12h6v6h-6z", "#b02818", .7), line(spiral(-17, -9, 2, 2), "#2858a8", .5), line("M-12-11h8M-12-8h8", "#b02818", .7),
                  flat("M4-3q8 4 17-1-2 5-8 5T4-3z", "#784420"), flat("M8-4q4-3 0-8h8q3 4 0 8z", "#b02818"), line("M12-13v11", INK, .4), flat(ring(19, -11, 1.6), "#d8a020"),
-                 solid("M-1 10h3v13l-1.5-2-1.5 2z", "#2858a8", .2), id="book-of-names")
+                 solid("M-1 10h3v13l-1.5-2-1.5 2z", "#2858a8", .2),
+                 line("M-26.5 11q14-3.5 26 1M26.5 11q-14-3.5-26 1", "#a88c5c", .3), line("M-22.4-13q-2.4 4-1 7t-.6 7 -.4 7", "#587040", .3), beads("M-23-11l-1.6 19", "#c03828", .9, 3.5),
+                 [[solid(f"M{side * 29} 13h{-side * 6}l{side * 5.2}-5z", globe(GOLD), .2), cord(f"M{side * 27} 5q{side * 10} 6 {side * 11}-3", IRON, 1), solid(ring(side * 38, 1.5, 4.5, 1.2), globe(BRONZE), .2),
+                   use("candle", side * 38, 1, .9 + side * .15)] for side in (-1, 1)], id="book-of-names")
 
 
 def staff_urn():
@@ -226,7 +229,7 @@ def light():
     return lighting(
         "#666698", [[glow(x, y, r, "#ffe4b4") for x, y, r in candles], glow(540, 150, 90, "#fff4e0"), glow(378, 240, 125, "#d8fff4", 1, 150), glow(60, 120, 100, "#c8d0f0", .8), glow(630, 120, 110, "#f0dcc8", .8), glow(378, 100, 120, "#d8ecdc", .7),
                     spotlights((64, 94), (628, 94), (588, 278), (510, 288), (612, 346), (552, 400), (112, 426), (222, 442), (212, 314), (150, 320), (366, 362))],
-        [glow(x, y, r, "#ff9030", .38) for x, y, r in [(222, 116, 56), (496, 220, 24), (583, 220, 24), (299, 399, 20), (433, 396, 20), (76, 394, 20), (465, 428, 20), (503, 434, 16), (96, 182, 18)]],
+        [glow(x, y, r, "#ff9030", .38) for x, y, r in [(222, 116, 56), (496, 220, 24), (583, 220, 24), (299, 399, 20), (433, 396, 20), (76, 394, 20), (465, 428, 20), (503, 434, 16), (574, 334, 16), (650, 330, 16), (96, 182, 18)]],
         glow(378, 246, 70, "#30c8b8", .3, 84), glow(378, 340, 110, "#30a8a0", .22, 16), dots(scatter(378, 230, 50, 70, 24), "#b0fff0", .9, .7))
 
 
@@ -244,5 +247,5 @@ write_scene(
     camera(14, 366, 392, 3.2, "294 328 144 128"), camera(22, 552, 404, 4.4, "526 358 54 82"), camera(27, 222, 126, 5, "182 96 80 62"),
     camera(29, 116, 180, 5.5, "90 152 54 52"), camera(32, 378, 232, 3.6, "322 150 112 150"), camera(40, 66, 92, 5.5, "30 58 66 66"),
     camera(42, 628, 94, 6.6, "596 64 66 56"), camera(43, 588, 278, 5.5, "548 252 80 52"), camera(45, 484, 436, 5.5, "456 406 58 60"),
-    camera(49, 226, 442, 6.4, "200 412 62 50"), camera(52, 612, 346, 7, "582 326 60 60"),
+    camera(49, 226, 442, 6.4, "200 412 62 50"), camera(52, 612, 345, 7, "582 326 60 60"),
     use("eye-piece", 34, 175, tw_name="obj_pit3", tw_on="main2"), ways("main2", "main1", "main3"), includes=["mosaic.svg"])

@@ -34,19 +34,22 @@ def hearth_corner():
     rime = "".join(rays(x, y, 0, between(.8, 1.8), 6) for x, y in scatter(92, 460, 72, 17, 46))
     return group(cast_shadow(92, 458, 44, -34, 22), group(oval(92, 461, 66, 17, "#24160f"), voussoirs(92, 458, 30, 66, 13, "slate", 0, 360, .25, 0), filter="url(#rough)"),
                  glow(92, 458, 84, "#cfeeff", .45, 24), line(rime, "#f0ffff", .3, .8), turf(24, 420, 44, 20),
-                 carved(stalagmite(30, 424, 11, 50), stalagmite(16, 430, 9, 30), stalagmite(42, 429, 6, 20), boulder(152, 420, 13, 8), boulder(140, 425, 7, 4)), shadow(150, 427, 20), id="hearth-corner")
+                 carved(stalagmite(30, 424, 10, 44), stalagmite(16, 430, 8, 28), stalagmite(43, 429, 6, 17)), moss(30, 431, 22),
+                 shadow(150, 426, 22), carved(boulder(152, 420, 13, 8), boulder(140, 425, 7, 4)), moss(154, 414, 8), id="hearth-corner")
 
 
 def font_steps():
     """Nothing grows near the dry font."""
     leaves = [at(x, y, solid("M-4 0Q0-3 4 0Q0 2-4 0z", random.choice(["clay", "ochre", "umber"]), .2), line("M-5 .2H3", INK, .2), turn=between(-30, 30)) for x, y in scatter(526, 464, 66, 12, 22)]
     return group(shadow(530, 468, 78, 19), group(oval(526, 464, 56, 14, "#3c2818"), voussoirs(526, 459, 34, 56, 14, "umber", 0, 360, .25, .35), drum(526, 454, 37, 4, "ochre"), filter="url(#rough)"),
-                 cast_shadow(526, 460, 22, 26, 16), crack(494, 456, 20, 160), crack(556, 457, 20, 20), leaves, grass(474, 450, 12, 4, 8, 11, "#a88848", "#6c5430"), grass(584, 452, 10, 4, 8, 12, "#a88848", "#6c5430"),
-                 jar(578, 446, .8, "umber"), carved(solid("M466 466q6 7 15 1l-3-4-4 2-3-3z", "clay")), id="font-steps")
+                 cast_shadow(526, 460, 22, 26, 16), crack(494, 456, 20, 160), crack(556, 457, 20, 20), leaves, grass(474, 450, 12, 4, 8, 11, "#a88848", "#6c5430"), grass(592, 446, 10, 4, 8, 12, "#a88848", "#6c5430"),
+                 jar(570, 458, .85, "clay"), carved(solid("M466 466q6 7 15 1l-3-4-4 2-3-3z", "clay")), id="font-steps")
 
 
 def stalagmite(x, y, width, height):
-    return at(x, y, group(stalactite(0, 0, width, height, "slate"), transform="scale(1 -1)"), solid(f"M{-width} 0q{width} {width * .5} {2 * width} 0", "slate-column", .2))
+    """Built up drip by drip, in swelling tiers."""
+    tiers = [(between(-.6, .6), -height * i / 7, width * (1 - i / 8.5) * between(.85, 1)) for i in range(7)]
+    return at(x, y, [solid(f"M{u - r} {v}q{r * .3} -3 {r * .3} {-height / 7}q{r * .7} {-r * .8} {r * 1.4} 0Q{u + r * .7} {v - 3} {u + r} {v}q{-r} {r * .6} {-2 * r} 0z", "chalk-column", .15) for u, v, r in tiers])
 
 
 def pool():
@@ -340,7 +343,7 @@ def light():
     return lighting(
         "#707ca8",
         [glow(350, 290, 260, "#d8fff8", 1, 190), glow(345, 130, 90, "#e8fff8"), glow(470, 170, 80, "#e4f0ff", .9, 170), [glow(x, y, 150, "#ffe0a8") for x, y in fires], glow(430, 448, 110, "#ffe0a8", 1, 60),
-         glow(208, 446, 90, "#c0fff0", 1, 56), glow(92, 410, 84, "#e4f4ff"), spotlights((128, 250), (128, 300), (54, 158), (240, 112), (128, 96), (548, 272), (530, 420), (330, 448), (634, 346), (548, 100),
+         glow(208, 446, 90, "#c0fff0", 1, 56), glow(92, 410, 84, "#e4f4ff"), spotlights((128, 250), (128, 300), (54, 158), (240, 112), (128, 96), (548, 280), (490, 272), (526, 404), (526, 446), (330, 448), (634, 346), (548, 100),
                     (256, 192), (420, 206), (272, 284), (266, 364), (368, 372), (462, 340), (458, 80), (282, 420))],
         glow(350, 300, 210, "teal", .2, 130), group(flat("M436 84L478 84L506 284H472z", "moon-shaft"), flat("M446 88L470 88L497 284H480z", "moon-shaft"), filter="url(#soft)"),
         [glow(x, y, 70, "amber", .35) for x, y in fires], glow(424, 442, 56, "amber", .35, 34), glow(208, 452, 60, "teal", .2, 26), dots(scatter(474, 190, 18, 90, 36), "#e4f0ff", .8, .7))

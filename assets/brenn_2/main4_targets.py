@@ -11,7 +11,7 @@ def great_door():
     def niche(x, cup, sign):
         return [carved(voussoirs(x, -6, 15, 21, 7, "ochre"), solid(arch(x, 22, 15, 43), "ochre"), slab(x, 23, 20, 5, depth=3), solid(f"M{x - 14} 28h28l-9 12h-10z", "ochre"), ball(x, -40, 10.5, "lapis")),
                 at(x, -40, sign), recess(cup, x, 6, .52)]
-    sun = [line("".join(polyline([polar(5.5, a), polar(8.5, a)]) for a in range(0, 360, 30)), "#ffd060", 1), ball(0, 0, 4.4, "gold")]
+    sun = [line(rays(0, 0, 5.5, 8.5, 12), "#ffd060", 1), ball(0, 0, 4.4, "gold")]
     moon = flat("M2-7A7.2 7.2 0 1 0 7 3A6 6 0 0 1 2-7z", "#e4ecf8")
     stair = [[flat(box(-14 - i * 4.5, 4 + i * 7.5, 28 + i * 9, 8), tone("ochre", .1 - i * .1)), flat(box(-14 - i * 4.5, 4 + i * 7.5, 28 + i * 9, 2.6), mix("#fff4d0", "#d09850", i / 7))] for i in range(8)]
     tunnel = [[voussoirs(0, y, inner, outer, 14, "ochre", 130, 280, light=light)] for y, inner, outer, light in ((-12, 17, 26, .5), (-9, 25, 37, .1), (-5, 36, 50, -.3), (0, 49, 66, -.6))]
@@ -21,7 +21,7 @@ def great_door():
                tag("clipPath", oval(0, 0, 63, 63, INK), id="doorway"), beyond,
                niche(-100, 8, sun), niche(100, 23, moon), carved(slab(0, 65, 72, 8, depth=4)), id="great-door")
     places = [polar(38, -90 + i * 60) for i in range(6)]
-    wheel = [carved(ball(0, 0, DOOR_RADIUS, "slate"), groove(ring(0, 0, 57.5)), cord("".join(polyline([polar(14, a), polar(56, a)]) for a in range(0, 360, 60)), "bronze", 2),
+    wheel = [carved(ball(0, 0, DOOR_RADIUS, "slate"), groove(ring(0, 0, 57.5)), cord(rays(0, 0, 14, 56, 6), "bronze", 2),
                     [[ball(x, y, 16.5, "gold"), ball(x, y, 14.8, "ochre")] for x, y in places], ball(0, 0, 15, "bronze"), ball(0, 0, 11.5, "lapis")),
              line(spiral(0, 0, 9, 3), "#ffd878", 1), dots([polar(59.8, a) for a in range(5, 360, 10)], "#e8c070", 1.5), [recess(n, x, y, .44) for n, (x, y) in zip(SOCKET_ITEMS, places)],
              [group(glow(x, y, 17, "amber", .6), item(n, x, y, .44), tw_name=f"a{i + 1}", tw_hidden="") for i, (n, (x, y)) in enumerate(zip(SOCKET_ITEMS, places))],
@@ -71,7 +71,7 @@ def headless_priest():
         fingers = "".join(f"M3 {4 + side}l-7 {d}" for d in (-5, -2, 1, 4))
         return keyed(f"5:; 9: rotate {side * 95}", at(0, 0, cord(f"M20 10L4 {3 + side}M20 12L4 {5 + side}", "chalk", 1.5), cord(fingers, "chalk", 1.2), cord("M9 3.5l-1.5 5", "gold", 1.6), ball(20, 11, 4.5, "blood"), flip=side < 0), pivot=f"{side * 20} 11")
     clip = at(580, 284, keyed("2: alpha 0 y -8; 4: alpha 1 y 0", item(18, 0, -33, .44), on="2-"), fade_in(4, 6, glow(-4, -32.5, 5, "teal"), glow(4, -32.5, 5, "teal"), dots([(-4, -32.5), (4, -32.5)], "#dffff8", 1.4)),
-              keyed("6:; 9: y 9 scale 1.25", item(19, 0, 3, .4), on="1-9", pivot="0 3"), reward(19, 0, 12, .5, tw_on="10"), arm(-1), arm(1),
+              keyed("6:; 9: y 9 scale 1.6", item(19, 0, 3, .4), on="1-9", pivot="0 3"), reward(19, 0, 12, .64, reach=16, tw_on="10"), arm(-1), arm(1),
               area(-36, -58, 72, 114), tw_name="priest-bones", tw_frames=10)
     return fixed, clip
 

@@ -111,6 +111,7 @@ def spotlights(*places):
 
 
 def lighting(ambient, pools, *glows):
-    """Night everywhere but in the pools of light, then the glows on top."""
-    return group(group(flat("M0 0h800v480H0z", ambient), pools, style="mix-blend-mode:multiply"),
+    """Night everywhere but in the pools of light, then the glows on top. Close views are a little lighter."""
+    closer = flat(box(0, 0, 800, 480), "#fff0dc", .22, tw_on="zoom*")
+    return group(group(flat(box(0, 0, 800, 480), ambient), pools, closer, style="mix-blend-mode:multiply"),
                  group(glows, style="mix-blend-mode:screen"), id="light", tw_light="")

@@ -35,7 +35,7 @@ def approach():
 
 def name():
     text = '<text tw:box="150 44 500 62" font-size="44" font-weight="bold" fill="#ffe2a0" stroke="#1c0f14" stroke-width="4" tw:note="The name of level 2. A barrow is a burial mound.">The Barrow Temple</text>'
-    return group(glow(400, 78, 320, "dark", .6, 62), at(400, 116, both_sides(cord("M20 0H150", "gold", 1.8), line(spiral(150, -7, 7, 2), "#dba338", 1.5)), use("eye", 0, 0, .8)), text, id="name")
+    return group(glow(400, 78, 320, "dark", .6, 62), at(400, 124, both_sides(cord("M20 0H150", "gold", 1.8), line(spiral(150, -7, 7, 2), "#dba338", 1.5)), use("eye", 0, 0, .8)), text, id="name")
 
 
 random.seed(2)
