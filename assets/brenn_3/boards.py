@@ -13,7 +13,7 @@ def centre(place, corner, pitch):
 
 
 def backdrop(*setting):
-    return group(group(setting, at=(358, 280), scale=MAGNIFIED), flat('M0 0H800V480H0z', 'url(#vignette)', .7))
+    return group(group(setting, at=(358, 280), scale=MAGNIFIED), flat(STAGE, 'url(#vignette)', .7))
 
 
 def reset_button(x, y):

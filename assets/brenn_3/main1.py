@@ -10,8 +10,8 @@ DOORWAY = 'M330 378V262C330 222 356 200 380 194 404 200 430 222 430 262V378z'
 
 def forest():
     sky = gradient('night', [(0, '#10284a'), (.4, '#246070'), (.68, '#7ab8a0'), (1, '#7ab8a0')], x2=0, y2=1)
-    parts = [flat('M0 0H800V480H0z', sky), dots(scatter(50, 0, 40, 800, 190), '#e0f4ff', 1, .7), glow(142, 150, 150, '#d8fff0', .7),
-             oval(142, 150, 27, 27, '#f6fadc'), dots([(133, 143), (152, 160)], '#d8e2c0', 10), dots([(150, 139), (134, 162)], '#d8e2c0', 5)]
+    parts = [flat(STAGE, sky), dots(scatter(50, 0, 40, 800, 190), '#e0f4ff', 1, .7), glow(142, 150, 150, '#d8fff0', .7),
+             moon(148, 150, 27), wisp(170, 176, 130, '#d8f4ec', .6), wisp(96, 128, 90, '#d8f4ec', .4)]
     for colour, width, foot, places in (('#559488', 8, 320, (22, 66, 104, 196, 232, 548, 590, 636, 668, 745)), ('#2f6a68', 15, 335, (84, 214, 570, 650, 780)), ('#173f46', 30, 355, (18, 700))):
         for x in places:
             lean, fork = between(-12, 12), between(150, 230)
@@ -148,8 +148,9 @@ def foliage():
 
 def light():
     rays = [flat(f'M{x} 120l{width} -6L{x + 90 + width * 3} 440h{-width * 4}z', 'url(#beam)', .4) for x, width in ((104, 12), (140, 18))]
-    return group(group(group(rays, filter='url(#soft)'), glow(478, 238, 130, '#ffa838', .7), glow(318, 146, 56, '#ffa838', .5), glow(446, 118, 46, '#ffa838', .5), glow(400, 400, 130, '#ffa838', .3, 50), style='mix-blend-mode:screen'),
-                 flat('M0 0H800V480H0z', 'url(#vignette)', .6), id='light', tw_light='')
+    shade = gloom('#98accc', (420, 290, 250, 230, '#fff4dc'), (140, 200, 190, 230, '#f0fff8'), (150, 380, 130, 80, '#f4f8e8'), (560, 400, 150, 90, '#f4f8e8'))
+    return group(shade, group(group(rays, filter='url(#soft)'), glow(478, 238, 130, '#ffa838', .7), glow(318, 146, 56, '#ffa838', .5), glow(446, 118, 46, '#ffa838', .5), glow(400, 400, 130, '#ffa838', .3, 50), style='mix-blend-mode:screen'),
+                 flat(STAGE, 'url(#vignette)', .45), id='light', tw_light='')
 
 
 write(__file__, 'The roots of the hollow tree.', group(
@@ -158,8 +159,8 @@ write(__file__, 'The roots of the hollow tree.', group(
     group(ball(478, 300, 13, 17, BARK), ball(478, 301, 8.5, 12, '#3a2418', 'pit'), id='knothole'),
     hollow_trunk(), porch(), lantern(), undergrowth(), hedgehog(), woodpile(), pool(), foliage(),
     group(strew('firefly', scatter(16, 20, 190, 250, 400) + scatter(16, 520, 150, 710, 380), .4, 1, sway=0), id='far-fireflies'),
-    door(), group(reward(1, 158, 378, 1.05, -26), tw_name='loose-ladder'), group(reward(7, 546, 401, .52), tw_name='loose-stones'),
+    door(), group(reward(1, 158, 378, 1.05, -26), tw_name='loose-ladder', tw_on=seen_from('main1', 1)), group(reward(7, 546, 401, .52), tw_name='loose-stones'),
     drifting_fireflies('main1', [(196, 250), (90, 290), (560, 230), (640, 200), (284, 420), (520, 380)]), light(),
-    camera(1, 140, 372, 3.8, 88, 76), camera(2, 244, 370, 4.6, 72, 56), camera(7, 548, 408, 4.6, 72, 56),
+    camera(1, 140, 372, 3.8, 88, 76), camera(2, 252, 372, 5.6, 72, 56), camera(7, 548, 408, 4.6, 72, 56),
     use('eye-piece', 478, 301, turn=-70, tw_name='obj_pit4', tw_on='main1'),
     id='main1', tw_scene='main1', stroke_linejoin='round'), ROOM_INCLUDES)

@@ -4,10 +4,30 @@ from workshop_clips import *
 FLOOR = 'M0 392Q120 340 380 334T800 392V480H0z'
 STAIR_ARCH = 'M-45 0V-112C-45-176 45-176 45-112V0z'
 GATE, HEARTH, LATHE, CASKET = (505, 342), (118, 332), (252, 418), (618, 222)
+LAMP, FLOOR_LANTERN = (392, 104), (352, 452)
+NIGHT_LIGHTS = [(330, 288), (88, 270), (586, 304)]
+SILHOUETTE = define('silhouette', 'filter', tag('feGaussianBlur', **{'in': 'SourceAlpha'}, stdDeviation=1.3))
 
 
 def prop(draw, x, y, scale=1, **attributes):
-    return group(draw(), id=draw.__name__.replace('_', '-'), at=(x, y), scale=scale, **attributes)
+    return group(draw(), id=prop_id(draw), at=(x, y), scale=scale, **attributes)
+
+
+def prop_id(draw):
+    return draw.__name__.replace('_', '-')
+
+
+def wall_shadow(draw, x, y):
+    """What a hanging prop throws on the wall, away from the lamp."""
+    away = math.dist((x, y), LAMP)
+    return use(prop_id(draw), (x - LAMP[0]) / away * 8, 3 + (y - LAMP[1]) / away * 6, filter=SILHOUETTE, opacity=.5)
+
+
+def floor_shadow(draw, x, foot, length=.34):
+    """A standing prop's outline, laid on the floor from its foot towards the viewer and away from the lamp."""
+    lean = round((x - LAMP[0]) / 420, 2)
+    return tag('use', href='#' + prop_id(draw), filter=SILHOUETTE, opacity=.45,
+               transform=f'matrix(1 0 {num(-lean)} {-length} {num(lean * foot)} {num(foot * (1 + length))})')
 
 
 def wattle():
@@ -66,8 +86,8 @@ def hearth():
     return [flat(outline, '#0a0610', .5, filter='url(#soft)', transform='translate(7 2)'), relief(outline, '#c89468', daub, 11), bricks, line('M14-84l4 8-3 7M-42 4l-5 7 2 8', INK, .5, .6),
             shape('M-30 24V-3C-30-36 30-36 30-3V24z', '#54403c', 'pit'), line('M-24 2h48M-24-7h48M-18-16h36M-10 2v-9M8 2v-9M0-7v-9', INK, .5, .5), arch, shadow(4, 36, 74, 9), shape('M-54 22h108l9 9v6H-63v-6z', '#848088', 'beam'), line('M-63 31H63M-22 22l-4 9v6M20 22l4 9v6', INK, .6, .6),
             rod('M-21 21l34-6M22 21l-32-7', WALNUT, 4), shape('M-17 17C-16 2 16 2 17 17Q0 22-17 17z', '#d8b070'), line('M-14 13Q0 17 14 13M-10 9Q0 12 10 9', OAK, .7), dots(scatter(36, -13, 9, 13, 18), WALNUT, .8),
-            ball(0, -39, 15, 12.5, '#b0a490', 'slab'), hollow(7, 0, -39.5, .4), shelf(-38, -62, 78),
-            rod('M-24-76q8-14 16 0', IRON, 1.2), shape('M-8-67l6-8 2 1-5 10z', COPPER), shape('M-26-62c-3-18 23-18 20 0z', COPPER), ball(-16, -76, 2, 1.5, GOLD),
+            ball(0, -39, 15, 12.5, '#b0a490', 'slab'), hollow(7, 0, -39.5, .4), shelf(-40, -62, 80),
+            group(rod('M-24-76q8-14 16 0', IRON, 1.2), shape('M-8-67l6-8 2 1-5 10z', COPPER), shape('M-26-62c-3-18 23-18 20 0z', COPPER), ball(-16, -76, 2, 1.5, GOLD), at=(7, 0)),
             block(8, -73, 9, 11, '#4878a8', 'post', 2), line('M17-70q5 2 0 6', '#4878a8', 1.4), shape('M24-62c-5-8 2-9 1-16h5c-1 7 6 8 1 16z', '#58a070')]
 
 
@@ -128,22 +148,41 @@ def broom():
     return [shadow(3, 0, 16, 3.5), group(rod('M0-22V-84', PINE, 2.4), twigs, line('M-3-22h6M-3.5-19h7', '#c84038', 1.4), turn=6)]
 
 
+def near_roots():
+    """They stand between the viewer and the light."""
+    roots = [Limb((-20, 420, 34), (14, 462, 30), (70, 484, 24), (190, 492, 10)), Limb((740, 400, 40), (690, 462, 34), (610, 486, 24), (470, 492, 10))]
+    return [[root.draw('#34262a', '#ffb060') for root in roots], ferns(6, 492, .8, ['#12342a', '#1a4634']), ferns(640, 506, .7, ['#12342a', '#1a4634'])]
+
+
 def light():
-    return group(group(glow(392, 112, 190, '#ffd060', .3), glow(300, 300, 220, '#ffa838', .2, 150), glow(510, 250, 110, '#80e0b0', .2), glow(590, 124, 60, '#70b0ff', .35),
-                       flat('M258 130L330 150 250 440 90 420z', 'url(#beam)', .3, filter='url(#soft)'), style='mix-blend-mode:screen'),
-                 flat('M0 0H800V480H0z', 'url(#vignette)', .55), id='light', tw_light='')
+    warm, cool = '#fff0cc', '#d8ecff'
+    spill = [(140, 125, 150, 120, '#d8d8ec'), (668, 110, 80, 70, cool), (500, 104, 80, 65, warm), (226, 240, 105, 95, warm), (300, 342, 75, 45, warm), (90, 440, 90, 60, '#b8b8d0')]
+    pools = [*spill, (505, 250, 90, 140, '#e0f0d8'), (590, 122, 80, 75, cool), (296, 128, 85, 80, cool), (532, 412, 105, 70, warm), (*LAMP, 135, 150, warm),
+             (330, 272, 160, 115, warm), (105, 290, 95, 110, warm), (640, 258, 125, 115, warm), (272, 420, 175, 90, warm)]
+    haloes = [glow(x, y - 12, 54, '#ff9c30', .45) for x, y in NIGHT_LIGHTS]
+    moonbeam = [flat('M256 140L334 150 262 392 120 384z', 'url(#beam)', .45, filter='url(#soft)'), glow(190, 388, 90, '#90c0ff', .35, 18)]
+    return group(gloom('#606ca0', *pools),
+                 group(glow(*LAMP, 105, '#ffd850', .42), haloes, glow(FLOOR_LANTERN[0], FLOOR_LANTERN[1] - 16, 70, '#ff9c30', .45), glow(267, 332, 30, '#ff9c30', .4), glow(510, 205, 70, '#80e0b0', .3), glow(590, 124, 56, '#70a0ff', .35),
+                       moonbeam, style='mix-blend-mode:screen'),
+                 flat(STAGE, 'url(#vignette)', .25), id='light', tw_light='')
 
 
 # The close views that hold nothing: view, prop, place, zoom.
 SIGHTS = [(26, bats, 98, 96, 5), (25, herbs, 192, 94, 5), (27, firefly_lamp, 392, 104, 5.2), (30, flyer, 500, 104, 5.2), (31, web, 668, 108, 5.2),
           (8, cuckoo_clock, 120, 176, 4.8), (43, portrait, 198, 162, 5.4), (42, jars, 388, 190, 5.2), (13, tool_rack, 214, 222, 5.2), (40, lathe_plan, 308, 222, 5.4),
-          (45, carving, 244, 271, 5.5), (49, dormouse, 304, 340, 5.5), (10, tea_things, 674, 226, 4.2), (52, books, 642, 286, 5.2)]
+          (45, carving, 244, 271, 5.5), (49, dormouse, 304, 338, 6.2), (10, tea_things, 674, 226, 4.2), (52, books, 642, 286, 5.2)]
+ON_THE_WALL = [bats, herbs, flyer, cuckoo_clock, portrait, jars, tool_rack]
 BROAD = {herbs: 72, flyer: 68, web: 64, jars: 68, tool_rack: 80, lathe_plan: 58, books: 96, bats: 56}
 
 write(__file__, 'The burrow workshop of the hollow tree.', group(
-    vault(), floor(), prop(hearth, *HEARTH), ribs(), prop(apple_window, 296, 126), prop(stairway, *GATE), prop(dresser, 0, 0), prop(bench, 0, 0), prop(keepsakes, 0, 0), prop(geode, 590, 122), prop(broom, 566, 362),
-    [prop(draw, x, y, filter=None if draw is web else 'url(#cast)') for _, draw, x, y, _ in SIGHTS],
-    prop(lathe_mat, 256, 446), prop(rug, 420, 408), prop(stool, 412, 408), prop(cabbage, 532, 420), prop(barrel, 62, 452, 1.2), prop(acorn_sack, 124, 462), prop(lathe_frame, *LATHE),
+    vault(), floor(), floor_shadow(bench, 310, 363, .3), floor_shadow(dresser, 644, 376, .2), prop(hearth, *HEARTH), ribs(), prop(apple_window, 296, 126), prop(stairway, *GATE), prop(dresser, 0, 0), prop(bench, 0, 0), prop(keepsakes, 0, 0), prop(geode, 590, 122), prop(broom, 566, 362),
+    [wall_shadow(draw, x, y) for _, draw, x, y, _ in SIGHTS if draw in ON_THE_WALL], prop(bedside, 267, 350),
+    [prop(draw, x, y, filter=None if draw in (web, firefly_lamp, *ON_THE_WALL) else 'url(#cast)') for _, draw, x, y, _ in SIGHTS],
+    [group(night_light(), at=place, id=f'night-light{k}') for k, place in enumerate(NIGHT_LIGHTS)], prop(lathe_mat, 256, 446), prop(rug, 420, 408),
+    floor_shadow(stool, 440, 408), floor_shadow(cabbage, 532, 453), floor_shadow(barrel, 62, 452), floor_shadow(acorn_sack, 124, 462), floor_shadow(lathe_frame, 252, 460, .2),
+    prop(watering_can, 586, 428), [group(seedling(), at=place) for place in ((488, 440), (474, 448), (496, 454))],
+    prop(stool, 412, 408), prop(cabbage, 532, 420), prop(barrel, 62, 452, 1.2), prop(acorn_sack, 124, 462), prop(lathe_frame, *LATHE),
+    prop(storm_lantern, *FLOOR_LANTERN), prop(near_roots, 0, 0),
     group(gate(), at=GATE), group(tinder(), at=HEARTH), group(casket(), at=CASKET), group(puzzle_box(), at=(378, 261)), group(lathe(), at=LATHE),
     group(reward(3, 281, 129, .44), tw_name='loose-fruit'), group(reward(2, 312, 131, .46, 140, 'pt2'), tw_name='loose-leaf'),
     group(reward(4, 532, 399, .5), tw_name='loose-caterpillar'), group(reward(12, 590, 127, .44), tw_name='loose-crystal'),

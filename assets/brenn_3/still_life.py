@@ -10,18 +10,13 @@ SKIES = {
 }
 
 
-def borrowed(reference, x=0, y=0, scale=1, mirror=False, **attributes):
-    """A prop of another file."""
-    return group(tag('use', href=reference), at=(x, y), scale=scale, mirror=mirror, **attributes)
-
-
 def text(words, **attributes):
     return tag('text', words, **attributes).replace('\n', '')
 
 
 def still_life(view, setting, *things, glows=()):
     light = group(group(group(glows or glow(-6, -14, 80, '#ffc060', .16), at=(358, 280), scale=MAGNIFIED), style='mix-blend-mode:screen'),
-                  flat('M0 0H800V480H0z', 'url(#vignette)', .7), tw_light='')
+                  flat(STAGE, 'url(#vignette)', .7), tw_light='')
     return group(group(setting, *things, at=(358, 280), scale=MAGNIFIED), light, id=view, tw_scene=view, stroke_linejoin='round')
 
 
@@ -38,10 +33,10 @@ def treetops(hour, orb):
     stops, woods, leaves = SKIES[hour]
     clouds = flat(''.join(blob(x + dx, y, between(8, 16), between(1, 2.2)) for x, y in scatter(5, -80, -42, 90, -14) for dx in (0, 9)), '#ffe8e0', .08 if hour == 'night' else .3)
     crowns = [[flat(''.join(blob(x, top + between(6, 12), between(8, 14), between(7, 13), .2, 14) for x in range(-96, 120, 11)) + f'M-90 {top + 10}H111V51H-90z', colour),
-               strew('leaf', scatter(70, -90, top + 2, 100, top + 24), .2, .36, [lit(colour, .1), dim(colour, .15)])] for colour, top in zip(woods, (0, 14))]
+               strew('leaf', scatter(70, -90, top + 8, 100, top + 24), .2, .36, [lit(colour, .05), dim(colour, .06)])] for colour, top in zip(woods, (0, 14))]
     eaves = [(x, -60 + abs(x) ** 2 / 420 * rng.random() + between(-3, 3)) for x, _ in scatter(150, -92, 0, 96, 0)]
     return [flat(WHOLE_VIEW, gradient('sky-' + hour, stops, x2=0, y2=1)), dots(scatter(50, -90, -60, 100, -26 if hour == 'dawn' else -4), '#f0f8ff', .35, .8),
-            glow(*orb, 44, '#fff4d0', .7), oval(*orb, 8, 8, '#fffadc'), clouds, crowns, strew('leaf', eaves, .4, .7, leaves), strew('firefly', scatter(9, -84, -30, 88, 20), .2, .45, sway=0)]
+            glow(*orb, 44, '#fff4d0', .7), oval(*orb, 8, 8, '#fffadc') if hour == 'dawn' else moon(*orb, 9), clouds, crowns, strew('leaf', eaves, .4, .7, leaves), strew('firefly', scatter(9, -84, -30, 88, 20), .2, .45, sway=0)]
 
 
 def bench_top():

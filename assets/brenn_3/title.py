@@ -8,7 +8,7 @@ def distance():
     sky = gradient('first-light', [(0, '#0e1840'), (.3, '#2c4480'), (.52, '#9870a0'), (.66, '#ffc890')], x2=0, y2=1)
     clouds = flat(''.join(blob(x + dx, y, between(30, 60), between(3, 6)) for x, y in scatter(7, 360, 200, 800, 280) for dx in (0, 36)), '#ffd8d0', .3)
     woods = [flat(''.join(blob(x, top + between(10, 26), between(18, 34), between(14, 30), .16, 14) for x in range(-10, 830, 24)) + f'M0 {top + 20}H800V480H0z', colour) for colour, top in (('#786898', 306), ('#405878', 326), ('#204850', 350))]
-    return [flat('M0 0H800V480H0z', sky), dots(scatter(110, 0, 0, 800, 190), '#f0f4ff', 1.1, .8), glow(620, 310, 240, '#ffe0a0', .8), oval(620, 312, 32, 32, '#fff6d0'), clouds,
+    return [flat(STAGE, sky), dots(scatter(110, 0, 0, 800, 190), '#f0f4ff', 1.1, .8), glow(620, 310, 240, '#ffe0a0', .8), oval(620, 312, 32, 32, '#fff6d0'), clouds,
             line('M520 250q5-5 9 0 4-5 9 0M552 236q4-4 7 0 3-4 7 0M496 232q3-3 6 0 3-3 6 0', '#403860', 1.3), woods, glow(560, 360, 320, '#ffd0b0', .35, 30)]
 
 
@@ -51,4 +51,4 @@ def name():
 
 
 write(__file__, 'The title of the hollow tree.', '\n'.join([
-    group(distance(), glade(), oak(), foreground(), flat('M0 0H800V480H0z', 'url(#vignette)', .5), id='backdrop', stroke_linejoin='round'), name()]), ROOM_INCLUDES)
+    group(distance(), glade(), oak(), foreground(), flat(STAGE, 'url(#vignette)', .5), id='backdrop', stroke_linejoin='round'), name()]), ROOM_INCLUDES)

@@ -1,7 +1,8 @@
-"""Writes treetop.svg (paints and foliage) and holds the drawing helpers of the canopy and the nest."""
+"""Writes treetop.svg (paints and foliage) and holds the brushes of the canopy and the nest."""
 import math
 import random
-from pathlib import Path
+
+from markup import *
 
 # Each paint is a gradient in three forms: NAME-ball, NAME-rod (upright) and NAME-slab (lit from above).
 PAINTS = {
@@ -11,7 +12,7 @@ PAINTS = {
     "lake": "#b8f0f0 #3c9cb4 #16466a", "rose": "#fff2f2 #f7a8c0 #b04c80", "gold": "#fff6c4 #eab040 #8a4c12",
     "mint": "#f2ffe6 #a8ecc0 #48a888", "lamp": "#fffde4 #ffd46a #ec8426", "slate": "#b8c0d0 #687088 #2a2e42",
 }
-GLOWS = {"amber": "#ffb04a", "lime": "#d4ff6a", "moon": "#b8dcff", "dawn": "#ffe2a0", "dark": "#060a10"}
+AMBER, LIME, MOONGLOW, DAWNGLOW, DARK = "#ffb04a", "#d4ff6a", "#b8dcff", "#ffe2a0", "#060a10"
 # Leaf colours of a clump, from its shaded underside to its lit top.
 FOLIAGE = {
     "far": "#143c50 #18485a #1d5564 #25646e #317678",
@@ -30,61 +31,19 @@ OAK_LEAF = [
 ]
 
 
-def points(pairs):
-    return " ".join(f"{x:.1f} {y:.1f}" for x, y in pairs).replace(".0", "")
-
-
-def line(pairs, colour, width, extra=""):
-    return (f'<path d="M{points(pairs)}" fill="none" stroke="{colour}" stroke-width="{width:.2g}" '
-            f'stroke-linecap="round" stroke-linejoin="round"{extra}/>')
-
-
-def shape(pairs, fill, extra=""):
-    return f'<path d="M{points(pairs)}z" fill="{fill}"{extra}/>'
-
-
-def group(name, *parts, extra=""):
-    return "\n".join([f'<g id="{name}"{extra}>', *parts, "</g>"])
-
-
-def place(name, x, y, scale=1, turn=0, extra=""):
-    pose = f"translate({x:.1f} {y:.1f})".replace(".0", "")
-    pose += f" rotate({turn:.0f})" if turn else ""
-    pose += f" scale({scale:.2f})" if scale != 1 else ""
-    return f'<use href="#{name}" transform="{pose}"{extra}/>'
-
-
 def prop(name, x, y, scale=1):
     """A prop in a group of its own, which the cameras that do not see it can skip."""
-    return f'<g id="at-{name}">{place(name, x, y, scale)}</g>'
+    return group(use(name, x, y, scale), id=f"at-{name}")
 
 
 def loose(name, item, x, y, size, child="pt1"):
     """An item that lies about, to be taken as the `child` of the clip `name`."""
-    return (f'<g tw:name="{name}" transform="translate({x} {y})"><g tw:name="{child}"><use href="#item{item}" transform="scale({size})"/>'
-            '<tw:area x="-14" y="-14" width="28" height="28"/></g></g>')
-
-
-def glow(colour, x, y, rx, opacity, ry=None):
-    return (f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{rx}" ry="{ry or rx}" '
-            f'fill="url(#glow-{colour})" opacity="{opacity}"/>')
-
-
-def camera(view, x, y, zoom, width=48, height=48):
-    return (f'<tw:camera on="zoom{view}" at="{x} {y}" zoom="{zoom}" '
-            f'button="{x - width // 2} {y - height // 2} {width} {height}"/>')
+    return group(group(use(f"item{item}", scale=size), area(-14, -14, 28, 28), tw_name=child), at=(x, y), tw_name=name)
 
 
 def spline(knots, steps):
-    """A Catmull-Rom curve through tuples of any length."""
-    padded = [knots[0], *knots, knots[-1]]
-    curve = []
-    for i in range(len(knots) - 1):
-        for t in (step / steps for step in range(steps)):
-            curve.append(tuple(
-                b + t / 2 * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a)))
-                for a, b, c, d in zip(*padded[i:i + 4])))
-    return curve + [knots[-1]]
+    count = steps * (len(knots) - 1)
+    return [on_curve(knots, i / count) for i in range(count + 1)]
 
 
 def limb(name, knots, bark, lit=1, moss=None):
@@ -103,9 +62,9 @@ def limb(name, knots, bark, lit=1, moss=None):
         phase = rng.uniform(0, 6)
         return [at(i, across + sway * math.sin(i * .5 + phase)) for i in range(first, end + 1)]
 
-    parts = [shape(strand(-1, .02) + strand(1, .02)[::-1], bark[0])]
+    parts = [flat(strand(-1, .02) + strand(1, .02)[::-1], bark[0])]
     for colour, (near, far) in zip(bark[1:], [(-.72, .97), (-.35, .93), (.05, .86), (.42, .76)]):
-        parts.append(shape(strand(near, .07) + strand(far, .02)[::-1], colour))
+        parts.append(flat(strand(near, .07) + strand(far, .02)[::-1], colour))
     girth = max(radius for _, _, radius in knots)
     for _ in range(int(girth * len(knots) * .42)):
         first = rng.randrange(last - 4)
@@ -114,22 +73,22 @@ def limb(name, knots, bark, lit=1, moss=None):
         depth = min(spine[first][2] * .06, 2.2) * rng.uniform(.5, 1.2)
         swell = [depth * math.sin(math.pi * i / (len(ridge) - 1)) for i in range(len(ridge))]
         flank = [(x + s, y + s) for (x, y), s in zip(ridge, swell)]
-        parts.append(shape(ridge + flank[-2:0:-1], bark[0], ' opacity=".7"'))
+        parts.append(flat(ridge + flank[-2:0:-1], bark[0], opacity=.7))
         if across > -.2:
-            parts.append(line(flank[1:-1], bark[4], .5, ' opacity=".6"'))
+            parts.append(line(flank[1:-1], bark[4], .5, opacity=.6))
     parts = ['<g filter="url(#bark-grain)">', *parts, "</g>"] if girth > 14 else parts
     for i in range(last + 1) if moss else []:
         if math.sin(i * .33 + girth) > -.3:
             for _ in range(2):
                 x, y = at(i, rng.uniform(.72, .98))
                 size = min(.35 + spine[i][2] / 32, 1.1) * rng.uniform(.7, 1.1)
-                parts.append(place("moss", x + rng.uniform(-4, 4), y, size, extra=f' fill="{rng.choice(moss)}"'))
-    return group(name, *parts)
+                parts.append(use("moss", x + rng.uniform(-4, 4), y, size, fill=rng.choice(moss)))
+    return group(*parts, id=name)
 
 
 def clumps(name, kind, spots):
     rng = random.Random(name)
-    return group(name, *(place(f"clump-{kind}", x, y, size, rng.uniform(-28, 28)) for x, y, size in spots))
+    return group(*(use(f"clump-{kind}", x, y, size, rng.uniform(-28, 28)) for x, y, size in spots), id=name)
 
 
 def sag(start, end, drop, steps=16):
@@ -139,16 +98,16 @@ def sag(start, end, drop, steps=16):
 
 
 def rope(pairs, width=1.6):
-    twist = f' stroke-dasharray="{width * .75:.1f} {width * .3:.1f}"'
-    return line(pairs, "#3a2614", width) + line(pairs, "#caa468", width * .66, twist).replace('cap="round', 'cap="butt')
+    twist = flat(pairs, "none", stroke="#caa468", stroke_width=width * .66, stroke_dasharray=f"{width * .75:.1f} {width * .3:.1f}")
+    return line(pairs, "#3a2614", width) + twist
 
 
 def ivy(name, knots, colours):
     rng = random.Random(name)
     stem = spline(knots, 6)
-    leaves = [place("ivy-leaf", x, y, rng.uniform(.6, 1), (-1) ** i * rng.uniform(25, 85),
-                    f' fill="{rng.choice(colours)}"') for i, (x, y) in enumerate(stem)]
-    return group(name, line(stem, "#2c4420", .9), *leaves)
+    leaves = [use("ivy-leaf", x, y, rng.uniform(.6, 1), (-1) ** i * rng.uniform(25, 85),
+                    fill=rng.choice(colours)) for i, (x, y) in enumerate(stem)]
+    return group(line(stem, "#2c4420", .9), *leaves, id=name)
 
 
 def deck(name, x, y, rx, ry, boards):
@@ -156,23 +115,23 @@ def deck(name, x, y, rx, ry, boards):
     rng = random.Random(name)
     thick = 4 + ry / 7
     parts = [f'<clipPath id="{name}-top"><ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}"/></clipPath>',
-             glow("dark", x, y + ry + thick, rx, .8, ry + 10),
+             glow(x, y + ry + thick, rx, DARK, .8, ry + 10),
              f'<path d="M{x - rx} {y}v{thick:.0f}a{rx} {ry} 0 0 0 {2 * rx} 0V{y}z" fill="url(#bark-rod)" stroke="#1c100a" stroke-width=".6"/>']
     for i in range(1, boards):
         across = 2 * i / boards - 1
-        parts.append(place("beam-end", x + rx * across, y + ry * math.sqrt(1 - across ** 2) + thick * .55, thick / 8))
+        parts.append(use("beam-end", x + rx * across, y + ry * math.sqrt(1 - across ** 2) + thick * .55, thick / 8))
     parts.append(f'<g clip-path="url(#{name}-top)"><g filter="url(#grainV)" stroke="#2a170c" stroke-width=".7">')
     for i in range(-2, boards + 2):
         left, right = (rx * (2 * k / boards - 1) for k in (i, i + 1))
         corners = [(x + left * .72, y - ry), (x + right * .72, y - ry), (x + right * 1.2, y + ry), (x + left * 1.2, y + ry)]
-        parts.append(shape(corners, rng.choice(["#9a6838", "#8a5a30", "#a87642", "#7e522e"])))
+        parts.append(flat(corners, rng.choice(["#9a6838", "#8a5a30", "#a87642", "#7e522e"])))
         t = rng.uniform(.2, .85)
         joint = [(x + side * (.72 + .48 * t), y - ry + 2 * ry * t) for side in (left, right)]
         nails = "".join(f"M{joint[0][0] + (joint[1][0] - joint[0][0]) * k:.1f} {joint[0][1] + 1.6:.1f}h.3" for k in (.25, .75))
-        parts.append(f'<path d="M{points(joint)}{nails}" stroke-linecap="round"/>')
-    parts += ["</g>", glow("dark", x, y - ry, rx, .55, ry), "</g>",
+        parts.append(line(joint, "#2a170c", .7) + line(nails, "#2a170c", .7))
+    parts += ["</g>", glow(x, y - ry, rx, DARK, .55, ry), "</g>",
               f'<path d="M{x - rx} {y}a{rx} {ry} 0 0 0 {2 * rx} 0" fill="none" stroke="#d8a868" stroke-width=".8" opacity=".8"/>']
-    return group(name, *parts)
+    return group(*parts, id=name)
 
 
 def railing(name, feet, height):
@@ -180,43 +139,30 @@ def railing(name, feet, height):
     parts = []
     for (ax, ay), (bx, by) in zip(tops, tops[1:]):
         parts += [rope(sag((ax, ay + down), (bx, by + down), 4, 8), 1.4) for down in (0, height * .42)]
-    return group(name, *parts, *(place("post", x, y, height / 30) for x, y in feet))
+    return group(*parts, *(use("post", x, y, height / 30) for x, y in feet), id=name)
 
 
-def write(script, name, purpose, includes, defs, body=""):
-    links = "".join(f'<xi:include href="{file}"/>' for file in includes)
-    Path(__file__).with_name(f"{name}.svg").write_text(
-        '<svg xmlns="http://www.w3.org/2000/svg" xmlns:tw="urn:tarnwick" '
-        'xmlns:xi="http://www.w3.org/2001/XInclude" viewBox="0 0 800 480">\n'
-        f"<!-- {purpose} Written by {script}: edit that. -->\n<defs>{links}\n{defs}\n</defs>\n{body}\n</svg>\n")
+def write_room(script, purpose, includes, *layers):
+    name = Path(script).stem
+    scene = group(*layers, id=name, tw_scene=name, stroke_linejoin="round")
+    write(script, purpose, scene, ("../kit/room.svg", "treetop_parts.svg", *includes))
 
 
-def write_room(name, purpose, includes, defs, *layers):
-    shared = ["../kit/room.svg", "treetop_parts.svg"]
-    write(f"{name}.py", name, purpose, shared + includes, defs, group(name, *layers, extra=f' tw:scene="{name}"'))
-
-
-def stops(colours, offsets):
-    return "".join(f'<stop offset="{at}" stop-color="{colour}"/>' for colour, at in zip(colours, offsets))
-
-
-def paints():
+def define_paints():
     for name, colours in PAINTS.items():
         light, mid, dark = colours.split()
-        even = stops([light, mid, dark], [0, .5, 1])
-        yield f'<radialGradient id="{name}-ball" cx=".38" cy=".3" r=".8">{even}</radialGradient>'
-        yield f'<linearGradient id="{name}-slab" x2="0" y2="1">{even}</linearGradient>'
-        yield f'<linearGradient id="{name}-rod">{stops([mid, light, mid, dark], [0, .25, .6, 1])}</linearGradient>'
-    for name, colour in GLOWS.items():
-        fade = "".join(f'<stop offset="{at}" stop-color="{colour}" stop-opacity="{alpha}"/>'
-                       for at, alpha in [(0, 1), (.3, .55), (.65, .15), (1, 0)])
-        yield f'<radialGradient id="glow-{name}">{fade}</radialGradient>'
+        even = [(0, light), (.5, mid), (1, dark)]
+        gradient(f"{name}-ball", even, "radialGradient", cx=.38, cy=.3, r=.8)
+        gradient(f"{name}-slab", even, x2=0, y2=1)
+        gradient(f"{name}-rod", [(0, mid), (.25, light), (.6, mid), (1, dark)])
+    for name, colour in {"amber": AMBER, "lime": LIME, "moon": MOONGLOW, "dawn": DAWNGLOW, "dark": DARK}.items():
+        halo(f"glow-{name}", colour)
 
 
-def foliage():
+def define_foliage():
     rng = random.Random(3)
-    yield group("oak-leaf", *OAK_LEAF)
-    yield group("spray", *(place("oak-leaf", x, y, size, turn) for x, y, size, turn in [
+    define("oak-leaf", "g", *OAK_LEAF)
+    define("spray", "g", *(use("oak-leaf", x, y, size, turn) for x, y, size, turn in [
         (0, -5, .8, -105), (0, -5, .85, 100), (0, -3, .95, -55), (0, -3, .9, 52), (0, 0, 1, -4)]))
     for kind, colours in FOLIAGE.items():
         shades = colours.split()
@@ -226,11 +172,12 @@ def foliage():
                 angle = 2 * math.pi * (i + rng.random() * .7) / count
                 reach = 1 - tier * .17
                 x, y = 40 * reach * math.cos(angle), 22 * reach * math.sin(angle) - tier * 3.5
-                parts.append(place("spray", x, y, rng.uniform(.85, 1.15), math.degrees(angle) - 90 + rng.uniform(-30, 30),
-                                   f' fill="{shades[tier]}"'))
-        yield group(f"clump-{kind}", *parts)
+                parts.append(use("spray", x, y, rng.uniform(.85, 1.15), math.degrees(angle) - 90 + rng.uniform(-30, 30),
+                                   fill=shades[tier]))
+        define(f"clump-{kind}", "g", *parts)
 
 
 if __name__ == "__main__":
-    write("treetop.py", "treetop", "Paints and foliage of the canopy and the nest.", [],
-          "\n".join([*paints(), *foliage()]))
+    define_paints()
+    define_foliage()
+    write(__file__, "Paints and foliage of the canopy and the nest.", "")

@@ -4,19 +4,15 @@ Every brush returns SVG as text. Light comes from the upper left.
 """
 import math
 import random
-from pathlib import Path
+
+from markup import *
 
 rng = random.Random(3)
 between = rng.uniform
-_definitions = {}
 
 GOLD, IRON, CREAM, INK = '#d9a441', '#4c5466', '#f0e2bc', '#24140e'
 OAK, PINE, WALNUT, BARK = '#a06a36', '#d8a864', '#6a3c22', '#64462e'
 MOSSES = ['#3c6a2a', '#54862e', '#74a23a', '#2e5a2c']
-
-
-def num(value):
-    return f'{round(value, 2 if abs(value) < 3 else 1) + 0:g}'
 
 
 def mix(first, second, share):
@@ -30,46 +26,6 @@ def lit(colour, share=.35):
 
 def dim(colour, share=.45):
     return mix(colour, '#100a1a', share)
-
-
-def _lines(drawing):
-    return drawing if isinstance(drawing, str) else '\n'.join(map(_lines, drawing))
-
-
-def tag(element, *children, **attributes):
-    """An element; tw_name is written tw:name, and stroke_width stroke-width."""
-    text = ''.join(f' {key.replace("tw_", "tw:").replace("_", "-")}="{value if isinstance(value, str) else num(value)}"'
-                   for key, value in attributes.items() if value is not None)
-    if not children:
-        return f'<{element}{text}/>'
-    return f'<{element}{text}>\n{_lines(children)}\n</{element}>'
-
-
-def _transform(x, y, scale, turn, mirror):
-    parts = [f'translate({num(x)} {num(y)})' if x or y else '', f'rotate({turn:.0f})' if turn else '',
-             f'scale({num(-scale)} {num(scale)})' if mirror else f'scale({num(scale)})' if scale != 1 else '']
-    return ' '.join(part for part in parts if part) or None
-
-
-def group(*children, at=(0, 0), scale=1, turn=0, mirror=False, **attributes):
-    return tag('g', *children, **attributes, transform=_transform(*at, scale, turn, mirror))
-
-
-def use(name, x=0, y=0, scale=1, turn=0, mirror=False, **attributes):
-    if name in _STAMPS and name not in _definitions:
-        _definitions[name] = group(*_STAMPS[name](), id=name)
-    return tag('use', href='#' + name, transform=_transform(x, y, scale, turn, mirror), **attributes)
-
-
-def define(name, element, *children, **attributes):
-    _definitions[name] = tag(element, *children, id=name, **attributes)
-    return f'url(#{name})'
-
-
-def gradient(name, stops, element='linearGradient', **attributes):
-    """Stops are (offset, colour) or (offset, colour, opacity)."""
-    marks = ''.join(tag('stop', offset=s[0], stop_color=s[1], stop_opacity=s[2] if len(s) > 2 else None) for s in stops)
-    return define(name, element, marks, **attributes)
 
 
 def paint(colour, form):
@@ -101,22 +57,6 @@ def block(x, y, width, height, colour, form='slab', corner=1, edge=.6):
     return tag('rect', x=x, y=y, width=width, height=height, rx=corner, **_solid(colour, form, edge))
 
 
-def flat(outline, fill, opacity=None, **attributes):
-    return tag('path', d=outline, fill=fill, opacity=opacity, **attributes)
-
-
-def oval(x, y, rx, ry, fill, opacity=None, **attributes):
-    return tag('ellipse', cx=x, cy=y, rx=rx, ry=ry, fill=fill, opacity=opacity, **attributes)
-
-
-def ring(x, y, rx, ry, colour, width, opacity=None, dash=None):
-    return oval(x, y, rx, ry, 'none', opacity, stroke=colour, stroke_width=width, stroke_dasharray=dash)
-
-
-def line(course, colour, width=1, opacity=None, dash=None):
-    return flat(course, 'none', opacity, stroke=colour, stroke_width=width, stroke_dasharray=dash, stroke_linecap='round')
-
-
 def rod(course, colour, width):
     """A round stick, wire or rope along a path."""
     shine = group(line(course, lit(colour, .45), width * .3), at=(-width * .16, -width * .18))
@@ -135,11 +75,6 @@ def around(count, rx, ry=None, x=0, y=0):
     return [(x + rx * math.cos(math.tau * k / count), y + (ry or rx) * math.sin(math.tau * k / count)) for k in range(count)]
 
 
-def glow(x, y, radius, colour, opacity=None, ry=None):
-    stops = [(0, colour, .9), (.25, colour, .45), (.6, colour, .12), (1, colour, 0)]
-    return oval(x, y, radius, ry or radius, gradient('glow-' + colour[1:], stops, 'radialGradient'), opacity)
-
-
 def shadow(x, y, rx, ry, opacity=None):
     stops = [(0, '#0a0610', .8), (.55, '#0a0610', .5), (1, '#0a0610', 0)]
     return oval(x, y, rx, ry, gradient('contact', stops, 'radialGradient'), opacity)
@@ -150,7 +85,7 @@ def relief(outline, colour, surface, depth, light='#ffd68a', **attributes):
 
     Faint strokes do this in place of a filter, which would leave bands at the edge of a close view.
     """
-    name = f'form{len(_definitions)}'
+    name = fresh_id('form')
     define(name, 'path', d=outline)
     steps = min(20, int(depth * 1.2) + 4)
 
@@ -177,18 +112,12 @@ class Limb:
     """A root or trunk through (x, y, width) knots. `along` runs 0 to 1, `across` -1 to 1."""
 
     def __init__(self, *knots):
-        self.knots = [knots[0], *knots, knots[-1]]
+        self.knots = knots
         self.length = sum(math.dist(a[:2], b[:2]) for a, b in zip(knots, knots[1:]))
         self.girth = max(knot[2] for knot in knots)
 
-    def _spine(self, along):
-        place = min(max(along, 0), .9999) * (len(self.knots) - 3)
-        t = place % 1
-        return [b + t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a))) / 2
-                for a, b, c, d in zip(*self.knots[int(place):int(place) + 4])]
-
     def point(self, along, across=0):
-        (x, y, width), before, after = self._spine(along), self._spine(along - .01), self._spine(along + .01)
+        (x, y, width), before, after = (on_curve(self.knots, along + step) for step in (0, -.01, .01))
         heading = math.atan2(after[1] - before[1], after[0] - before[0])
         return x - math.sin(heading) * width / 2 * across, y + math.cos(heading) * width / 2 * across
 
@@ -253,7 +182,7 @@ def _glowcaps():
     return [glow(0, -11, 26, '#50f0d0', .55), *caps]
 
 
-_STAMPS = {
+stamps.update({
     'moss': _moss, 'fern': _fern, 'toadstool': _toadstool, 'glowcaps': _glowcaps,
     'leaf': lambda: [flat('M0 0C-3-1-6-3-3-5c-5-1-5-5-1-5-3-3-1-6 1.5-5C-3-21 3-21 2.5-15c2.5-1 4.5 2 1.5 5 4 0 4 4-1 5 3 2 0 4-3 5z', None, stroke='#0a1810', stroke_opacity=.4, stroke_width=.3),
                      flat('M0 0V-19.4q3 1 2.5 4.4c2.5-1 4.5 2 1.5 5 4 0 4 4-1 5 3 2 0 4-3 5z', '#04100c', .22), line('M0 2V-17M0-5l-3-2.5M0-5l3-2.5M0-10l-3-3M0-10l3-3', '#f0f0b0', .3, .45)],
@@ -263,7 +192,7 @@ _STAMPS = {
     'firefly': lambda: [glow(0, 0, 9, '#d8ff70'), oval(0, 0, 1, 1.2, '#fbffd0')],
     'log-end': lambda: [ball(0, 0, 10, 10, '#4a2c1a'), ball(0, 0, 8.4, 8.4, '#c89858', 'slab', 0), *(ring(.3, .2, r, r, '#7a4a24', .4, .7) for r in (1.4, 3.2, 5, 6.8)), flat('M0 0l7-5 .8 1.4z', INK, .7)],
     'shaving': lambda: [rod('M-6 1C0 3 4 0 3-3S-3-4-2-1 4 2 7-1', '#e8c488', 1.1)],
-}
+})
 
 
 def ferns(x, y, scale, colours, fronds=7):
@@ -281,10 +210,6 @@ def hollow(item, x, y, scale, **attributes):
     return group(use(f'item{item}', filter='url(#hollow)'), at=(x, y), scale=scale, **attributes)
 
 
-def area(x, y, width, height, **attributes):
-    return tag('tw:area', x=x, y=y, width=width, height=height, **attributes)
-
-
 def reward(item, x, y, scale, turn=0, child='pt1', **attributes):
     """An item that can be taken, with a halo to set it off from the scenery."""
     reach = 29 * scale
@@ -298,23 +223,6 @@ def passage(room, x, y, width, height, frame, arrow_at):
     return group(arrow, area(x, y, width, height), tw_name=room, tw_button='', tw_on=frame)
 
 
-def camera(view, x, y, zoom, width=48, height=48):
-    return tag('tw:camera', on=f'zoom{view}', at=f'{x} {y}', zoom=zoom, button=f'{x - width // 2} {y - height // 2} {width} {height}')
-
-
 def drifting_fireflies(room, points):
     flies = [group(use('firefly', x, y), tw_keys=f'{rng.randint(30, 66)}: x {between(-14, 14):.0f} y {between(-12, 12):.0f} alpha .2; 96: x 0 y 0 alpha 1') for x, y in points]
     return group(flies, id='fireflies', tw_on=room, tw_frames='96', tw_play='loop', tw_class='Pulse', tw_touch='none')
-
-
-def write(script, purpose, drawing, includes=()):
-    """Writes the SVG that stands beside the script."""
-    source = Path(script)
-    head = ''.join(f'<xi:include href="{name}"/>\n' for name in includes)
-    source.with_suffix('.svg').write_text(f'''<svg xmlns="http://www.w3.org/2000/svg" xmlns:tw="urn:tarnwick" xmlns:xi="http://www.w3.org/2001/XInclude" viewBox="0 0 800 480">
-<!-- {purpose} Written by {source.name}: change the script, not this file. -->
-<defs>
-{head}''' + '\n'.join(_definitions.values()) + f'\n</defs>\n{drawing}\n</svg>\n')
-
-
-ROOM_INCLUDES = ('../kit/materials.svg', '../kit/room.svg', 'items.svg')

@@ -28,7 +28,7 @@ def lathe():
     ticks = [group(use(f'item{item}', x, 30.5, .3), tw_on=label + '-') for item, x, label in zip((5, 3, 2, 4), (-34, -11, 11, 34), ('a21', 'a31', 'a41', '22'))]
     return group(wheel, ticks, arrives(5, 39, -12, .56, 2, 10, 18, '; 24:; 30: scaley .85; 38: scale .6 alpha 0', '38'), arrives(3, -17, -21, .26, 11, 14), arrives(2, -36, 4, .48, 15, 18, 55), arrives(4, -38, -12, .5, 19, 22, then=trot), chips,
                  reward(6, 38, -2, .62, tw_on='32-', tw_pivot='38 -2', tw_keys='31: y -10 rotate 90 scale .7 alpha 0; 38: scale 1 alpha 1; 41:; a3: y 0 rotate 0'),
-                 area(-68, -50, 136, 92), tw_name='gyrel', tw_frames='47', tw_labels='a21=10 a31=14 a41=18 a3=47')
+                 area(-68, -50, 136, 92), tw_name='gyrel', tw_on=seen_from('main2', 6), tw_frames='47', tw_labels='a21=10 a31=14 a41=18 a3=47')
 
 
 def tinder():
@@ -82,4 +82,4 @@ def gate():
               for x, y, size, start in ((0, -40, 2, 5), (-24, -4, 1.9, 7), (24, -8, 1.9, 8), (-22, -60, 1.8, 10), (22, -66, 1.9, 12), (-12, -104, 1.6, 14), (14, -110, 1.4, 16))]
     ashes = group(shadow(0, -1, 46, 6), line('M-42 0l5-12M-34 0l-2-7M40 0l-6-14M32 0l1-6', '#20161a', 2.4), dots(scatter(18, -38, -4, 38, 2), '#ff9838', 1.2), tw_on='16-')
     return group(ashes, tiers, sign, group(use('item10', 0, -67, .66), tw_on='2-12', tw_keys='8:; 12: alpha 0'), flames, area(-45, -160, 90, 160),
-                 passage('main3', -45, -160, 90, 160, '29', (0, -70)), tw_name='tor', tw_frames='29')
+                 passage('main3', -45, -160, 90, 160, '29', (0, -70)), tw_name='tor', tw_on=seen_from('main2'), tw_frames='29')

@@ -32,8 +32,7 @@ def herbs():
 
 def firefly_lamp():
     ribs = ''.join(f'M0-19Q{x} 0 0 22' for x in (-36, -18, 18, 36))
-    flies = [group(glow(0, 1.5, 6, '#fffff0'), oval(-2, -1.5, 2, .9, '#ffffff', .8), oval(2, -1.5, 2, .9, '#ffffff', .8), oval(0, 1.4, 1.2, 1.8, '#fcffc0'), oval(0, -1, 1, 1.5, '#4a3018'), at=place, turn=between(-50, 50))
-             for place in ((-11, -3), (0, -8), (11, 0), (-3, 4), (4, 11), (-8, 11))]
+    flies = lamp_flies([(-11, -3), (0, -8), (11, 0), (-3, 4), (4, 11), (-8, 11)])
     return [line('M0-26V-90', GOLD, 1.4, dash='2.5 2'), oval(0, 1, 19, 20, gradient('firefly-glass', [(0, '#f4f090'), (.6, '#c4c840'), (1, '#6c9430')], 'radialGradient')), flies, line(ribs, '#8a5a1e', .8), ring(0, 1, 19, 20, GOLD, 1.3),
             line('M-14-4q1-6 6-9', '#ffffff', 1.4, .7), [use('leaf', 0, -22, .85, turn, fill=COPPER) for turn in (105, 255, 135, 225)], ball(0, -23, 4, 3.5, GOLD), use('acorn', 0, 25, .7)]
 
@@ -145,6 +144,46 @@ def stool():
 def barrel():
     sticks = [rod(f'M{x} -30l{lean} {-height}', colour, 2.6) for x, lean, height, colour in ((-10, -9, 34, PINE), (-3, -2, 46, OAK), (4, 5, 38, '#d8d0c0'), (11, 11, 28, WALNUT))]
     return [shadow(5, 1, 32, 7), ball(0, -40, 19, 5, '#3a2418'), sticks, shape('M-19-40Q0-32 19-40 26-20 19 0 0 7-19 0-26-20-19-40z', OAK, 'post'), line('M-10-37q-4 20 0 39M0-36V3M10-37q4 20 0 39', INK, .6, .7), rod('M-21-31Q0-23 21-31M-21-8Q0 0 21-8', IRON, 2.6)]
+
+
+def lamp_flies(places):
+    """The workshop is lit by fireflies, as the only fire in it is the one that the player strikes."""
+    return [group(glow(0, 1.5, 6, '#fffff0'), oval(-2, -1.5, 2, .9, '#ffffff', .8), oval(2, -1.5, 2, .9, '#ffffff', .8), oval(0, 1.4, 1.2, 1.8, '#fcffc0'), oval(0, -1, 1, 1.5, '#4a3018'), at=place, turn=between(-50, 50))
+            for place in places]
+
+
+def amber_glass():
+    return gradient('amber-glass', [(0, '#fff0a8'), (.6, '#f8b840'), (1, '#c06c1c')], 'radialGradient')
+
+
+def night_light():
+    """An acorn of amber glass on a brass foot, standing on (0, 0)."""
+    return [shadow(1, 0, 10, 2.4), shape('M-6 0Q-1-1-1.4-5h2.8Q1-1 6 0 0 1.6-6 0z', GOLD, 'post', .3), flat('M-6.4-18C-8.4-8-3-4.4 0-3.6 3-4.4 8.4-8 6.4-18z', amber_glass(), stroke='#8a4c14', stroke_width=.3),
+            group(lamp_flies([(-4, -26), (5, -22), (-1, -15)]), scale=.55), line('M-5-15q0 4 2 7', '#ffffff', .7, .7),
+            shape('M-7.8-17C-8-26 8-26 7.8-17Q0-15.4-7.8-17z', COPPER, edge=.3), line('M-5.6-18.4H6M-4-20.8h8.4', '#ffe8a0', .8, dash='.1 1.8'), rod('M0-23.6q0-2.4 2-3', COPPER, 1)]
+
+
+def storm_lantern():
+    return [shadow(0, 0, 17, 4), rod('M-8-27C-12-46 12-46 8-27', IRON, 1), oval(0, -16, 8.5, 11, amber_glass()), group(lamp_flies([(-5, -32), (6, -26), (-3, -18)]), scale=.62),
+            rod('M-9-4q-4-12 1-23M9-4q4-12-1-23', COPPER, 1.4), shape('M-9-25Q-4-28-3-33h6q1 5 6 8z', COPPER, 'post', .4), shape('M-8-7H8l3 7Q0 3-11 0z', COPPER, 'post', .4), dots([(-4, -27), (0, -27.4), (4, -27)], '#ffe8a0', 1)]
+
+
+def watering_can():
+    return [shadow(2, 0, 20, 4), rod('M9-19c13-3 12 14 1 14', '#7c98a0', 1.8), shape('M-9-4L-21-21l2-2 11 11z', '#7c98a0', 'slab', .4), group(ball(0, 0, 4.4, 2, GOLD, edge=.3), at=(-21, -23), turn=-42),
+            shape('M-9-22H9L11 0Q0 4-11 0z', '#7c98a0', 'post', .5), ball(0, -22, 9, 2.2, '#2c5060', 'pit', .5), line('M-9.4-17Q0-14 9.4-17M-10.6-4Q0-1 10.6-4', '#40545c', .7), use('leaf', 0, -4, .5, fill=GOLD)]
+
+
+def seedling():
+    shoots = [use('leaf', 0, -13, .42, turn, fill=colour) for turn, colour in zip((-58, 52, -6), GREENS)]
+    return [shadow(1, 0, 9, 2.4), line('M0-8v-6', GREENS[1], .8), shoots, shape('M-5-8H5L3.6 0Q0 1.4-3.6 0z', CLAY, 'post', .4), block(-6, -10, 12, 3, CLAY, 'post', 1, .4)]
+
+
+def bedside():
+    """The dormouse's slippers and book, and a night light on a cotton reel."""
+    slipper = [shadow(0, 1, 6, 1.6), ball(0, 0, 4.4, 1.5, CREAM, edge=.2), shape('M-4.4 0C-4-4 1-4 1 1z', '#c84038', edge=.2), dots([(-2.4, -2.6)], CREAM, 1.6)]
+    return [shadow(1, 1, 12, 3), ball(0, 0, 7, 2, PINE), block(-5, -11, 10, 11, '#4878b8', 'post', 1, .3), line('M-5-8.5h10M-5-6h10M-5-3.5h10', '#a8c8f0', .3), ball(0, -11, 7, 2, PINE), group(night_light(), at=(0, -11), scale=.6),
+            group(slipper, at=(16, 9)), group(slipper, at=(25, 11)), shadow(-14, 7, 10, 2), shape('M-23 7l3-5 6 .6 6-.6 3 5z', '#3c7448', 'slab', .3), shape('M-21.6 6l2.2-4.6q3-1 5.4.6 2.4-1.6 5.4-.6L-6.4 6q-4-1.4-7.6.2-3.6-1.6-7.6-.2z', CREAM, 'slab', .2),
+            line('M-14 2v4M-19 3h3.6M-19.6 4.2h4M-12.6 3h3.6M-12.6 4.2h4', WALNUT, .25)]
 
 
 def acorn_sack():
