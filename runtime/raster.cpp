@@ -39,7 +39,6 @@ Image decodeWebp(platform::ByteView data) {
   }
   Image image = blankImage(config.input.width, config.input.height);
   image.opaque = config.input.has_alpha == 0;
-  config.options.use_threads = 1;
   config.output.colorspace = std::endian::native == std::endian::little ? MODE_bgrA : MODE_Argb;
   config.output.is_external_memory = 1;
   config.output.u.RGBA = {bytesOf(image), image.width * kBytesPerPixel,

@@ -1,22 +1,26 @@
 #include "runtime/renderer.h"
 
 #include <algorithm>
-#include <future>
 #include <map>
 
+#include "runtime/decoders.h"
 #include "runtime/raster.h"
 
 namespace runtime {
 namespace {
 
 /// A room and the close view of it that the player goes to and fro between, with their clips.
-constexpr std::size_t kTextureBudgetBytes = 20 << 20;
-/// In square units. Anything smaller is decoded sooner than a thread starts.
-constexpr double kLargePicture = 120 * 120;
-constexpr std::size_t kMaxDecoders = 6;
+constexpr std::size_t kTextureBudgetBytes = 14 << 20;
 
 platform::Bytes fileOf(const DrawItem& item) {
   return item.source->package().read(item.picture->file).value_or("");
+}
+
+std::size_t estimatedBytes(const Picture& picture) {
+  const double pixels =
+      picture.bounds.width * picture.bounds.height * kPixelsPerUnit * kPixelsPerUnit;
+  return static_cast<std::size_t>(
+      std::clamp<double>(pixels * sizeof(std::uint32_t), 0, kTextureBudgetBytes));
 }
 
 /// From an image's pixels to the stage.
@@ -60,22 +64,23 @@ bool Renderer::render(Stage& stage) {
   if (items == drawn_) return false;
 
   textures_.beginFrame();
-  // The large pictures of a new view are decoded side by side, while the rest is made here.
-  std::map<std::size_t, std::future<Image>> decoding;
+  std::map<std::size_t, platform::Bytes> missing;
+  std::size_t missingBytes = 0;
   for (const DrawItem& item : items) {
-    const bool large = item.picture && item.bounds.width * item.bounds.height > kLargePicture;
-    if (textures_.keep(item.key) || !large || decoding.contains(item.key)) continue;
-    if (decoding.size() < kMaxDecoders) {
-      decoding[item.key] = std::async(std::launch::async, decodeWebp, fileOf(item));
-    }
+    if (textures_.keep(item.key) || !item.picture || missing.contains(item.key)) continue;
+    missing[item.key] = fileOf(item);
+    missingBytes += estimatedBytes(*item.picture);
   }
+  // The last view's pictures go first, so that the two views are never in memory beyond the budget.
+  textures_.makeRoom(missingBytes);
+  Decoders decoders(std::move(missing));
   const auto textureOf = [&](const DrawItem& item) -> const TextureCache::Entry& {
     return textures_.get(item.key, [&] {
-      return decoding.contains(item.key) ? decoding[item.key].get() : rasterise(item);
+      return decoders.has(item.key) ? decoders.take(item.key) : rasterise(item);
     });
   };
   for (const DrawItem& item : items) {
-    if (!decoding.contains(item.key)) textureOf(item);
+    if (!item.picture) textureOf(item);
   }
 
   canvas_.beginFrame(!coversStage, drawn_ ? difference(*drawn_, items) : platform::kStage);

@@ -27,11 +27,11 @@ class TextureCache {
   /// Tells whether there is such a texture.
   bool keep(std::size_t key);
   const Entry& get(std::size_t key, const std::function<platform::Image()>& make);
+  /// Drops the textures drawn longest ago, until so many more bytes fit the budget.
+  void makeRoom(std::size_t needed);
   std::size_t bytes() const { return bytes_; }
 
  private:
-  void makeRoom(std::size_t needed);
-
   platform::Canvas& canvas_;
   std::size_t budget_;
   std::size_t bytes_ = 0;

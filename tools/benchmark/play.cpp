@@ -17,18 +17,22 @@ constexpr int kDragFrames = 100;
 constexpr int kWarmUpLoads = 20;
 constexpr int kLoads = 200;
 
-/// The median over the full-screen pictures of level 1.
+/// The median over the full-screen pictures of level 1, each decoded on one thread.
 double decodeTime(const platform::Path& packages) {
   const auto package = runtime::Package::open(packages / "brenn_1");
   std::vector<double> times;
   for (const runtime::Symbol& symbol : package->library().symbols) {
+    platform::Rect covered;
+    std::vector<platform::Bytes> strips;
     for (const runtime::Picture& picture : symbol.pictures) {
-      if (!picture.opaque || picture.bounds != platform::kStage) continue;
-      const platform::Bytes file = package->read(picture.file).value_or("");
-      const double start = nowMs();
-      runtime::decodeWebp(file);
-      times.push_back(nowMs() - start);
+      if (!picture.opaque) continue;
+      covered = covered.united(picture.bounds);
+      strips.push_back(package->read(picture.file).value_or(""));
     }
+    if (covered != platform::kStage) continue;
+    const double start = nowMs();
+    for (const platform::Bytes& strip : strips) runtime::decodeWebp(strip);
+    times.push_back(nowMs() - start);
   }
   return median(times);
 }

@@ -19,11 +19,18 @@ using platform::Image;
 using runtime::Picture;
 
 /// Raise it whenever the same job would give other pictures.
-constexpr int kBakerVersion = 2;
+constexpr int kBakerVersion = 3;
 constexpr int kTilePixels = 1600;
 /// Drawn beyond a picture's edges and thrown away, so that a blur does not fade out there.
 constexpr int kOverscanPixels = 40;
-constexpr float kQuality = 80;
+/// A large picture is cut into strips of at most this many pixels, which the game decodes side by
+/// side. It is also packed harder than a small one, whose flaws would show more.
+constexpr int kStripPixels = 260'000;
+constexpr int kLargePixels = 60'000;
+constexpr float kQuality = 82;
+constexpr float kLargeQuality = 75;
+constexpr int kSlowestMethod = 6;
+constexpr int kWebpBlock = 16;
 constexpr int kAlphaQuality = 78;
 /// A picture with a side this long is a panel or a backdrop, which is not turned.
 constexpr int kPanelPixels = 800;
@@ -139,7 +146,7 @@ std::vector<int> maskOf(const Image& image, const Rect& bounds, double scale) {
   return runs;
 }
 
-std::string encodeWebp(Image image) {
+std::string encodeWebp(Image image, bool large) {
   for (std::uint32_t& pixel : image.pixels) {
     const std::uint32_t alpha = alphaOf(pixel);
     if (alpha == 0 || alpha == 0xFF) continue;
@@ -151,11 +158,13 @@ std::string encodeWebp(Image image) {
   }
   WebPConfig config;
   WebPPicture picture;
-  if (!WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, kQuality) || !WebPPictureInit(&picture)) {
+  if (!WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, large ? kLargeQuality : kQuality) ||
+      !WebPPictureInit(&picture)) {
     throw SourceError("libwebp is of the wrong version");
   }
   const platform::CHandle<WebPPicture, WebPPictureFree> cleanUp(&picture);
-  config.use_sharp_yuv = 1;
+  config.use_sharp_yuv = large ? 0 : 1;
+  config.method = kSlowestMethod;
   config.alpha_quality = kAlphaQuality;
   std::string encoded;
   picture.use_argb = 1;
@@ -171,13 +180,23 @@ std::string encodeWebp(Image image) {
   return encoded;
 }
 
-std::optional<Picture> bakeTile(const BakeJob& job, const Box& tile, double scale,
-                                const Path& cache) {
+std::vector<Box> stripsOf(const Box& box) {
+  const int count = (box.width * box.height + kStripPixels - 1) / kStripPixels;
+  const int height = (box.height + count * kWebpBlock - 1) / (count * kWebpBlock) * kWebpBlock;
+  std::vector<Box> strips;
+  for (int top = 0; top < box.height; top += height) {
+    strips.push_back({box.x, box.y + top, box.width, std::min(height, box.height - top)});
+  }
+  return strips;
+}
+
+std::vector<Picture> bakeTile(const BakeJob& job, const Box& tile, double scale,
+                              const Path& cache) {
   const bool blurs = job.drawing.bleed > 0 || job.light;
   Layer work(tile.grown(blurs ? kOverscanPixels : 0));
   rasterise(job.drawing, work.box.inUnits(scale), work.image);
   const auto inked = inkedPart(work, tile);
-  if (!inked) return std::nullopt;
+  if (!inked) return {};
 
   const bool opaque = isOpaque(work.cut(*inked).image, job.backdrop);
   if (opaque) {
@@ -187,12 +206,20 @@ std::optional<Picture> bakeTile(const BakeJob& job, const Box& tile, double scal
   Layer layer = work.cut(*inked);
   if (job.light && !opaque) shineOnInk(job, scale, layer);
 
-  Picture picture{.bounds = inked->inUnits(scale), .opaque = opaque};
-  if (job.touchable) picture.mask = maskOf(layer.image, picture.bounds, scale);
-  const std::string webp = encodeWebp(std::move(layer.image));
-  picture.file = platform::sha256Hex(webp).substr(0, 20) + ".webp";
-  writeFile(cache / picture.file, webp);
-  return picture;
+  std::vector<Picture> pictures;
+  for (const Box& strip : stripsOf(*inked)) {
+    const auto part = inkedPart(layer, strip);
+    if (!part) continue;
+    Image image = layer.cut(*part).image;
+    Picture& picture =
+        pictures.emplace_back(Picture{.bounds = part->inUnits(scale), .opaque = opaque});
+    if (job.touchable) picture.mask = maskOf(image, picture.bounds, scale);
+    const std::string webp =
+        encodeWebp(std::move(image), inked->width * inked->height > kLargePixels);
+    picture.file = platform::sha256Hex(webp).substr(0, 20) + ".webp";
+    writeFile(cache / picture.file, webp);
+  }
+  return pictures;
 }
 
 std::vector<Picture> bake(const BakeJob& job, const Path& cache) {
@@ -209,7 +236,7 @@ std::vector<Picture> bake(const BakeJob& job, const Path& cache) {
   for (int y = static_cast<int>(std::floor(area.y * scale)); y < bottom; y += kTilePixels) {
     for (int x = static_cast<int>(std::floor(area.x * scale)); x < right; x += kTilePixels) {
       const Box tile{x, y, std::min(kTilePixels, right - x), std::min(kTilePixels, bottom - y)};
-      if (auto picture = bakeTile(job, tile, scale, cache)) pictures.push_back(std::move(*picture));
+      std::ranges::move(bakeTile(job, tile, scale, cache), std::back_inserter(pictures));
     }
   }
   return pictures;
