@@ -100,7 +100,7 @@ void Promotion::load_Promotion() {
       uncached(platform, context_.settings.servers.promotion + "assets/" + kBannerName);
   download_ = platform.http.get({.url = PromoFilePath,
                                  .maxBytes = kMaxBannerBytes,
-                                 .onComplete = [this, &platform](platform::Bytes file) {
+                                 .onComplete = [this, &platform](const platform::Bytes& file) {
                                    if (platform.files.replace(cachePath(), file)) loadPromotion();
                                  }});
 }

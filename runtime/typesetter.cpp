@@ -11,6 +11,8 @@ namespace runtime {
 namespace {
 
 constexpr double kSmallestShare = 0.6;
+/// Arabic letters look smaller than Latin ones of the same size.
+constexpr double kArabicShare = 1.15;
 constexpr int kShrinkSteps = 8;
 constexpr int kBalanceSteps = 5;
 /// In ems, the same for every script: the fonts' own leading is far too wide for a button.
@@ -90,7 +92,8 @@ class Typesetter::Fonts {
     if (text.italic && hasItalics) pango_font_description_set_style(font.get(), PANGO_STYLE_ITALIC);
 
     for (int step = 0; step <= kShrinkSteps && !fitted.fits; ++step) {
-      const double share = std::lerp(1.0, kSmallestShare, 1.0 * step / kShrinkSteps);
+      const double share =
+          std::lerp(tag == "ar" ? kArabicShare : 1.0, kSmallestShare, 1.0 * step / kShrinkSteps);
       fitted.size = std::round(text.size * kPixelsPerUnit * share);
       pango_font_description_set_absolute_size(font.get(), fitted.size * PANGO_SCALE);
       pango_layout_set_font_description(layout, font.get());
