@@ -1,6 +1,11 @@
 #!/usr/bin/env python3
 """Writes boards.svg: the library's knob cabinet and the observatory's tile cabinet, seen from close by."""
-from still_life import *
+from kit.drawing import arch, crescent, polar, spokes, star
+
+from furnish import GILT, METAL, PAPER, WOOD, books, define_books, ledge, specks
+from paints import BRASS, GOLD, ball, barrel, face, haze, tone
+from sketch import INK, area, disc, group, lathe, line, mirrored, oval, part, path, rect, rod, sheet, solid, text, use, view
+from still_life import COPPER, HEIGHT, LEFT, TOP, WIDTH, burst, close_up, gear, lamplight, masonry, moving, studs
 
 CREAM, ENAMEL, LIT = '#f3e3bb', '#1f4650', '#b8ff80'
 DIALS = [(186 + 134 * (k % 3), 210 + 148 * (k // 3)) for k in range(6)]

@@ -4,12 +4,14 @@
 """
 import re
 
+from kit import drawing
+from kit.drawing import (area, camera, crescent, define, define_gradient, definitions, disc, group, keyed, lines, oval, path, polar, rect,
+                         ring, spokes, star, tag, transform)
+
 import furnish
-import outlines
 import sketch
 import still_life
-from markup import define, definitions, write_sheet, written
-from paints import ball, barrel, face, gradient, haze, roll, tone
+from paints import ball, barrel, haze, tone
 
 BRASS, GOLD, IRON, WOOD, STONE = "#c08f3a", "#f1cf7a", "#2b3f47", "#7a4c2c", "#8b969c"
 CLAY, CREAM, INK, MOONLIGHT, FLAME = "#b4623e", "#ecdfbd", "#0b1018", "#cfe4ff", "#ffb454"
@@ -17,31 +19,9 @@ OUTLINE = dict(stroke="#0b1018a0", stroke_width=.3, stroke_linejoin="round")
 HORIZON = 235  # both rooms are round, and seen from the same height
 
 
-def _short(match):
-    return f"{float(match[0]):.2f}".rstrip("0").rstrip(".")
-
-
-def el(tag, *children, **attributes):
-    """An element; its children may be nested lists."""
-    head = re.sub(r"\d+\.\d{3,}(e-\d+)?", _short, tag + written(attributes))
-    body = "\n".join(_flat(children))
-    return f"<{head}>\n{body}\n</{tag}>" if body else f"<{head}/>"
-
-
-def _flat(parts):
-    for part in parts:
-        yield from [part] if isinstance(part, str) else _flat(part)
-
-
 def placed(x, y, turn=0, size=1):
-    """A transform; a negative size mirrors the drawing."""
-    scale = f" scale({size} {abs(size)})" if size != 1 else ""
-    digits = 1 if max(abs(x), abs(y)) > 1 else 2
-    return f"translate({round(x, digits):g} {round(y, digits):g})" + (f" rotate({round(turn)})" if turn else "") + scale
-
-
-def group(*parts, **more):
-    return el("g", parts, **more)
+    """A transform to the nearest degree; a negative size mirrors the drawing."""
+    return transform(x, y, abs(size), round(turn), mirror=size < 0)
 
 
 def nested(draw):
@@ -67,11 +47,7 @@ def prop(name, x, y, *parts, size=1, **more):
 
 
 def use(name, x=0, y=0, turn=0, size=1, fill=None, **more):
-    return el("use", href="#" + name, transform=placed(x, y, turn, size), fill=fill, **more)
-
-
-def path(d, fill, **more):
-    return el("path", d=d, fill=fill, **more)
+    return tag("use", href="#" + name, transform=placed(x, y, turn, size), fill=fill, **more)
 
 
 def tint(d, colour, strength):
@@ -79,32 +55,12 @@ def tint(d, colour, strength):
 
 
 def line(d, colour, width=.5, strength=None, **more):
-    return path(d, "none", stroke=colour, stroke_width=width, stroke_opacity=strength, stroke_linecap="round", **more)
-
-
-def rect(x, y, width, height, fill, corner=None, **more):
-    return el("rect", x=x, y=y, width=width, height=height, rx=corner, fill=fill, **more)
-
-
-def oval(x, y, rx, ry, fill, **more):
-    return el("ellipse", cx=x, cy=y, rx=rx, ry=ry, fill=fill, **more)
-
-
-def dot(x, y, r, fill, **more):
-    return el("circle", cx=x, cy=y, r=r, fill=fill, **more)
-
-
-def ring(x, y, r, colour, width=.5, **more):
-    return dot(x, y, r, "none", stroke=colour, stroke_width=width, **more)
-
-
-def polyline(points):
-    return outlines.through(points, close=False)
+    return drawing.line(d, colour, width, stroke_opacity=strength, **more)
 
 
 def bearing(r, degrees, squash=1):
     """The point r from the origin, clockwise from straight up."""
-    x, y = outlines.polar(r, degrees - 90)
+    x, y = polar(r, degrees - 90)
     return round(x, 3), round(y * squash, 3)
 
 
@@ -127,11 +83,11 @@ def floor_circle(r, steps=48):
 
 
 def ticks(inner, outer, count, colour, width=.3):
-    return line(outlines.spokes(0, 0, inner, outer, count, -90), colour, width)
+    return line(spokes(0, 0, inner, outer, count, -90), colour, width)
 
 
 def rivets(r, count, size=.7):
-    return [dot(*bearing(r, 360 * (i + .5) / count), size, ball(GOLD)) for i in range(count)]
+    return [disc(*bearing(r, 360 * (i + .5) / count), size, ball(GOLD)) for i in range(count)]
 
 
 def turned(half, fill, **more):
@@ -146,14 +102,15 @@ def turned(half, fill, **more):
 
 def glass():
     stops = [(0, MOONLIGHT, .4), (.2, MOONLIGHT, .1), (.8, MOONLIGHT, .06), (1, MOONLIGHT, .3)]
-    return gradient("glass-body", stops)
+    return define_gradient("glass-body", stops)
 
 
 def streak(x, y, length, turn, colour=MOONLIGHT, strength=.2):
     """A long soft patch around (x, y), turned clockwise from the level; moonlight unless told otherwise."""
     # Shaded in user space: librsvg measures the box of a turned shape too generously.
-    fill = gradient(f"streak-{colour[1:]}", [(0, colour, 1), (1, colour, 0)], radial=True, gradientUnits="userSpaceOnUse", cx=0, cy=0, r=100)
-    return at(x, y, dot(0, 0, 100, fill, fill_opacity=strength, stroke="none", transform=f"scale({length / 200} .3)"), turn=turn)
+    fill = define_gradient(f"streak-{colour[1:]}", [(0, colour, 1), (1, colour, 0)], radial=True, gradientUnits="userSpaceOnUse", cx=0,
+                           cy=0, r=100)
+    return at(x, y, disc(0, 0, 100, fill, fill_opacity=strength, stroke="none", transform=f"scale({length / 200} .3)"), turn=turn)
 
 
 def halo(x, y, r, colour, strength=.6, squash=1, **more):
@@ -161,7 +118,7 @@ def halo(x, y, r, colour, strength=.6, squash=1, **more):
 
 
 def shadow(x, y, r, squash=.24):
-    fill = gradient("contact", [(0, "#03060c", .85), (.55, "#03060c", .6), (1, "#03060c", 0)], radial=True)
+    fill = define_gradient("contact", [(0, "#03060c", .85), (.55, "#03060c", .6), (1, "#03060c", 0)], radial=True)
     return oval(x, y, r, r * squash, fill, stroke="none")
 
 
@@ -171,7 +128,7 @@ def sparkle(x, y, r, colour="#ffffff", **more):
 
 
 def moon(x, y, r, fill):
-    return path(outlines.crescent(x, y, r), fill)
+    return path(crescent(x, y, r), fill)
 
 
 def chain(x, top, bottom, colour=BRASS):
@@ -180,13 +137,13 @@ def chain(x, top, bottom, colour=BRASS):
 
 
 def sun(x, y, r, colour=GOLD):
-    return at(x, y, path(outlines.star(0, 0, r, 12, .6), colour, stroke="none"),
-              dot(0, 0, r * .52, ball(colour)))
+    return at(x, y, path(star(0, 0, r, 12, .6), colour, stroke="none"),
+              disc(0, 0, r * .52, ball(colour)))
 
 
 def lantern(x, y, size=1):
     """A lit six-sided lantern, hanging from (x, y)."""
-    panes = gradient("lantern-pane", [(0, "#fff6cf"), (.5, "#ffc861"), (1, "#c9692a")], radial=True, cy=.6, r=.7)
+    panes = define_gradient("lantern-pane", [(0, "#fff6cf"), (.5, "#ffc861"), (1, "#c9692a")], radial=True, cy=.6, r=.7)
     return at(x, y, halo(0, 24, 38, FLAME, .55), ring(0, 2, 2.2, BRASS, .9),
               path("M-11 14H11L8 35H-8z", panes), candle(0, 35, 7),
               line("M-11 14L-8 35M11 14L8 35M-5 14L-3.6 35M5 14L3.6 35M-5 19Q0 11 5 19M-10 19Q-8 12-5 19M5 19Q8 12 10 19",
@@ -197,7 +154,7 @@ def lantern(x, y, size=1):
 
 def stars(rng, x, y, width, height, count):
     spots = [(x + rng.random() * width, y + rng.random() * height, rng.random()) for _ in range(count)]
-    return group([sparkle(sx, sy, 2.2) if k > .94 else dot(sx, sy, .2 + k * .5, "#e6efff") for sx, sy, k in spots])
+    return group([sparkle(sx, sy, 2.2) if k > .94 else disc(sx, sy, .2 + k * .5, "#e6efff") for sx, sy, k in spots])
 
 
 def item(number, x=0, y=0, across=16, turn=0, **more):
@@ -212,7 +169,7 @@ def pickup(name, number, x, y, across=18, turn=0, **more):
     """An item that can be taken, with a glimmer behind it."""
     return at(x, y, halo(0, 0, across * .8, "#fff1c4", .4), item(number, 0, 0, across, turn),
               sparkle(across * .42, -across * .36, 2.2), sparkle(-across * .48, across * .1, 1.3),
-              el("tw:area", cx=0, cy=0, r=across * .6), tw_name=name, **more)
+              tag("tw:area", cx=0, cy=0, r=across * .6), tw_name=name, **more)
 
 
 def target(name, frames, x, y, touch, *parts):
@@ -221,38 +178,28 @@ def target(name, frames, x, y, touch, *parts):
 
 
 def moving(keys, *parts, pivot="0 0", on=None):
-    return group(parts, tw_pivot=pivot, tw_keys=keys, tw_on=on)
-
-
-def area(x, y, width, height):
-    return el("tw:area", x=x, y=y, width=width, height=height)
+    return keyed(keys, parts, pivot=pivot, on=on)
 
 
 def cameras(views):
     """Rows of (view number, x, y, zoom, button)."""
-    return [el("tw:camera", on=f"zoom{view}", at=f"{x} {y}", zoom=zoom, button=button)
-            for view, x, y, zoom, button in views]
+    return [camera(view, x, y, zoom, button=button) for view, x, y, zoom, button in views]
 
 
 def lighting(views, beams, warm, cool):
     """Night over the room but for the props of its views, each of which darkens towards its corners."""
-    corners = gradient("close-shade", [(.38, "#0c0a28", 0), (1, "#0c0a28", .6)], radial=True, cx=.45, cy=.48, r=.52)
+    corners = define_gradient("close-shade", [(.38, "#0c0a28", 0), (1, "#0c0a28", .6)], radial=True, cx=.45, cy=.48, r=.52)
     return group(nested(furnish.night)((.45, .5), [(x, y, 290 / zoom) for _, x, y, zoom, _ in views], warm, cool),
                  group(beams, style="mix-blend-mode:screen"),
                  [rect(x - 480 / zoom, y - 360 / zoom, 1060 / zoom, 740 / zoom, corners, tw_on=f"zoom{view}")
                   for view, x, y, zoom, _ in views], id="light", tw_light="")
 
 
-def ways(room, left, right):
-    return [use("arrow-left", 34, 262, tw_name=left, tw_on=room, tw_button=""),
-            use("arrow-right", 682, 262, tw_name=right, tw_on=room, tw_button="")]
-
-
 def write_room(room, title, shapes, *layers):
     """Writes the room's SVG beside this file."""
-    definitions["shapes"] = "\n".join(_flat(shapes))
-    define("pitted", "filter", written(dict(x=0, y=0, width=1, height=1)), "".join([
-        el("feTurbulence", type="fractalNoise", baseFrequency=".16", numOctaves=3, seed=4),
-        el("feColorMatrix", values="0 0 0 0 .02 0 0 0 0 .05 0 0 0 0 .05 .6 0 0 0 -.2"),
-        el("feComposite", in2="SourceGraphic", operator="atop")]))
-    write_sheet(room, title, [group(layers, id=room, tw_scene=room)])
+    definitions["shapes"] = lines(shapes)
+    define("pitted", "filter", [
+        tag("feTurbulence", type="fractalNoise", baseFrequency=".16", numOctaves=3, seed=4),
+        tag("feColorMatrix", values="0 0 0 0 .02 0 0 0 0 .05 0 0 0 0 .05 .6 0 0 0 -.2"),
+        tag("feComposite", in2="SourceGraphic", operator="atop")], x=0, y=0, width=1, height=1)
+    sketch.write(room, title, [group(layers, id=room, tw_scene=room)])

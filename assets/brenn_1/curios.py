@@ -1,5 +1,10 @@
 """The library's curiosities, one for each close view that has no lock."""
-from furnish import *
+from kit.drawing import arch, define_gradient, polar, polygon, spokes, star
+
+from furnish import (DARK_WOOD, GILT, IRON, LEATHERS, METAL, PALE_WOOD, PAPER, WOOD, candle, cubby, frond, handwriting, ledge, page_paint,
+                     pile, specks)
+from paints import BRASS, GLASS, GOLD, ball, barrel, face, roll, tone
+from sketch import INK, blob, circle, disc, group, lathe, line, mirrored, oval, path, rect, rng, rod, shadow, solid, use
 
 
 def stained_glass():
@@ -11,7 +16,7 @@ def stained_glass():
                 for x in range(-42 + 5 * (y // 6 % 2), 42, 10):
                     path(f'M{x} {y - 6}l5 6-5 6-5-6z', rng.choice(('#2d56b8', '#3a72d0', '#24409a', '#5a5ac8')), INK, .45)
             for k in range(16):
-                path(through([polar(13, 22.5 * k - 11, 0, -6), polar(27 - 5 * (k % 2), 22.5 * k, 0, -6),
+                path(polygon([polar(13, 22.5 * k - 11, 0, -6), polar(27 - 5 * (k % 2), 22.5 * k, 0, -6),
                               polar(13, 22.5 * k + 11, 0, -6)]), ('#ffd45a', '#f08a34')[k % 2], INK, .6)
             disc(0, -6, 14, ball('#ffe27a'), INK, .8)
             path('M0-20a14 14 0 0 1 0 28Q5 2 3-2L0-4Q5-10 0-20z', '#d8ecff', INK, .7)
@@ -119,7 +124,7 @@ def mouse_house():
     """A mouse reads in an armchair made of a matchbox."""
     with group('mouse-house', (251, 333)):
         cubby(0, 0, 25, WOOD)
-        rect(-23.5, -55, 47, 55, gradient('den', [(0, '#d9a860'), (1, '#4a2c20')], radial=True, cx=.75, cy=.6, r=.8))
+        rect(-23.5, -55, 47, 55, define_gradient('den', [(0, '#d9a860'), (1, '#4a2c20')], radial=True, cx=.75, cy=.6, r=.8))
         handwriting(-21, -47, 42, 12, 2.4, '#6b4424')
         with group(at=(-13, -39), turn=-5, scale=.8):
             rect(-5, -6, 10, 12, '#f6eedc')
@@ -249,8 +254,8 @@ def globe():
                 for rx in (10, 21):
                     oval(0, 0, rx, 30, None, '#27484c', .2)
                 line('M-30 0Q0 7 30 0M-27-13Q0-7 27-13M-27 13Q0 20 27 13', '#27484c', .2)
-                disc(0, 0, 30, gradient('sphere', [(0, '#fff6dc', .45), (.45, '#fff6dc', 0), (1, '#0c0a1e', .8)],
-                                        radial=True, cx=.32, cy=.32, r=.75))
+                disc(0, 0, 30, define_gradient('sphere', [(0, '#fff6dc', .45), (.45, '#fff6dc', 0), (1, '#0c0a1e', .8)],
+                                               radial=True, cx=.32, cy=.32, r=.75))
         mirrored(lambda: rod('M39 6Q36 36 0 38', WOOD, 3))
         rod('M-41 4a41 8 0 0 0 82 0', PALE_WOOD, 4)
         line('M-41 4a41 8 0 0 0 82 0', PAPER, 1.4, dash='3 .5')
@@ -302,7 +307,7 @@ def chess():
         line('M-35 0h70', GILT, .4)
         for rank in range(8):
             for file in range(8):
-                path(through([corner(file, rank), corner(file + 1, rank), corner(file + 1, rank + 1),
+                path(polygon([corner(file, rank), corner(file + 1, rank), corner(file + 1, rank + 1),
                               corner(file, rank + 1)]), '#4a2c20' if (rank + file) % 2 else '#e6cc98')
         ivory, red = '#f1e6cc', '#b02c34'
         for kind, file, rank, colour in (('rook', 0, 0, red), ('king', 6, 0, red), ('pawn', 5, 1, red), ('pawn', 7, 1, red),

@@ -1,6 +1,14 @@
 #!/usr/bin/env python3
 """Writes examine.svg: the six views in which an item of the inventory is looked at closely."""
-from still_life import *
+from kit.drawing import arch, define_gradient, polar, spokes, star
+
+from furnish import (DARK_WOOD, GILT, METAL, PALE_WOOD, PAPER, WOOD, books, candlestick, constellation, cracks, define_books, define_leaves,
+                     frond, handwriting, ivy, jar, ledge, page_paint, pile, specks)
+from paints import GLASS, GOLD, SHADE, ball, barrel, face, haze, roll
+from sketch import (INK, area, blob, circle, disc, glow, group, hollow, lathe, line, mirrored, oval, path, rect, rng, rod, shadow, sheet,
+                    solid, text, use, view)
+from still_life import (CHINA, COPPER, LEFT, STEEL, TOP, WIDTH, beckon, boards, burst, close_up, cushion, gear, lamplight, masonry, moving,
+                        night_view, note, pour, prize, shelf, studs, table, twinkles, wallpaper, wanted)
 
 
 def target(name, frames):
@@ -58,8 +66,8 @@ def fuse():
                 disc(rng.uniform(-34, 34), rng.uniform(-6, 10), rng.uniform(.6, 1.8), None, '#e9fffd', .4)
         for side in (-1, 1):
             with moving(f'23:; 27: x {17 * side}'), group(scale=f'{side} 1'):
-                rect(0, -17, 46, 36, gradient('tube', [(0, '#eafcff', .55), (.25, '#9fd4e4', .1), (.8, '#9fd4e4', .08),
-                                                      (1, '#cdeefa', .45)], x2=0, y2=1))
+                rect(0, -17, 46, 36, define_gradient('tube', [(0, '#eafcff', .55), (.25, '#9fd4e4', .1), (.8, '#9fd4e4', .08),
+                                                              (1, '#cdeefa', .45)], x2=0, y2=1))
                 line('M0-17H46M0 19H46', '#d8f4ff', .4)
                 rect(0, -13, 40, 1.8, '#ffffff', alpha=.7)
         with group('fuse-caps'):
@@ -208,7 +216,8 @@ def ring():
 def gem_half(side):
     with group(scale=f'{side} 1'):
         path('M0-50L34-20V8L0 36z', face('#8a4bd0'), alpha=.5)
-        facets = (('M0-50L34-20l-14 5L0-32z', '#f3d4ff' if side < 0 else '#c77fe8'), ('M34-20V8L20 3V-15z', '#a45ee0' if side < 0 else '#5a2a9c'),
+        facets = (('M0-50L34-20l-14 5L0-32z', '#f3d4ff' if side < 0 else '#c77fe8'),
+                  ('M34-20V8L20 3V-15z', '#a45ee0' if side < 0 else '#5a2a9c'),
                   ('M34 8L0 36V19L20 3z', '#7a3cc0' if side < 0 else '#32125f'))
         for outline, colour in facets:
             path(outline, face(colour), '#f6e6ff', .5, .92)

@@ -1,5 +1,10 @@
 """Things that stand in several rooms: books, candles, plants, panelling."""
-from sketch import *
+import math
+
+from kit.drawing import define_gradient, polar, polygon, polyline, star
+
+from paints import SHADE, ball, barrel, face, haze, roll, tone
+from sketch import INK, disc, glow, group, lathe, line, part, path, put, rect, rng, shadow, solid, use
 
 WOOD, DARK_WOOD, PALE_WOOD = '#7b4a2a', '#4e2d1d', '#a87142'
 METAL, IRON, PAPER, GILT = '#cf9a3c', '#454a5a', '#eedfb8', '#e8c069'
@@ -32,7 +37,7 @@ def books(left, right, floor, height):
             if x + thick > right:
                 return
             y = floor(x + 2) if callable(floor) else floor
-            tag('use', href=f'#book{kind}', transform=f'matrix({thick / 6:.2f} 0 0 {size / 24:.2f} {x:.1f} {y:.1f})')
+            put('use', href=f'#book{kind}', transform=f'matrix({thick / 6:.2f} 0 0 {size / 24:.2f} {x:.1f} {y:.1f})')
             x += thick
 
 
@@ -62,11 +67,11 @@ def handwriting(x, y, width, rows, pitch=2, colour='#4a3424'):
 
 def page_paint():
     """Paper that curves out of a book's gutter, on the left."""
-    return gradient('page', [(0, '#a88f62'), (.14, '#f2e4be'), (1, '#e6d3a4')])
+    return define_gradient('page', [(0, '#a88f62'), (.14, '#f2e4be'), (1, '#e6d3a4')])
 
 
 def constellation(points, colour, size=.8):
-    line(through(points, False), colour, size * .3, .8)
+    line(polyline(points), colour, size * .3, .8)
     path(''.join(star(x, y, size * rng.uniform(1.2, 2), 4, .35) for x, y in points), colour)
 
 
@@ -149,7 +154,7 @@ def define_leaves():
 
 def ivy(x, y, length, drift=0):
     points = [(x + drift * k + 2.5 * math.sin(k + x), y + 5 * k) for k in range(length)]
-    line(through(points, False), '#2b4a2a', .6)
+    line(polyline(points), '#2b4a2a', .6)
     for k, point in enumerate(points):
         use(f'ivy{rng.randrange(3)}', point, .85 - .4 * k / length, rng.uniform(25, 70) * (-1) ** k)
 
@@ -163,18 +168,18 @@ def frond(x, y, length, lean, green):
         spine.append(here)
         reach = length * .2 * math.sin(math.pi * (k + 2) / 15.5)
         for side in (-65, 65):
-            d += through([here, polar(reach * .55, heading + side - 18, *here), polar(reach, heading + side, *here),
+            d += polygon([here, polar(reach * .55, heading + side - 18, *here), polar(reach, heading + side, *here),
                           polar(reach * .55, heading + side + 18, *here)])
     path(d, green, tone(green, -.5), .15)
-    line(through(spine, False), tone(green, .3), .35)
+    line(polyline(spine), tone(green, .3), .35)
 
 
 def cobweb(x, y, reach, start):
     """Fills the quarter turn from the angle `start`."""
     angles = [start + 22.5 * k for k in range(5)]
-    d = ''.join(through([(x, y), polar(reach, a, x, y)], False) for a in angles)
+    d = ''.join(polyline([(x, y), polar(reach, a, x, y)]) for a in angles)
     for share in (.25, .45, .65, .85):
-        d += through([polar(reach * share, start, x, y)], False)
+        d += polyline([polar(reach * share, start, x, y)])
         for a in angles[1:]:
             d += 'Q%.1f %.1f %.1f %.1f' % (*polar(reach * share * .85, a - 11, x, y), *polar(reach * share, a, x, y))
     line(d, '#dfe8f0', .2, .55)
@@ -182,12 +187,12 @@ def cobweb(x, y, reach, start):
 
 def night(centre, spared, warm, cool):
     """Cools and darkens the room but for the spared places (x, y, radius), then lets its lamps shine."""
-    paint = gradient('ambient', [(0, '#ffffff'), (.45, '#ece8ee'), (.8, '#9fa6c8'), (1, '#636c9c')], radial=True,
-                     cx=centre[0], cy=centre[1], r=.66)
+    paint = define_gradient('ambient', [(0, '#ffffff'), (.45, '#ece8ee'), (.8, '#9fa6c8'), (1, '#636c9c')], radial=True,
+                            cx=centre[0], cy=centre[1], r=.66)
     with group(style='mix-blend-mode:multiply'):
         rect(0, 0, 800, 480, paint)
         for x, y, r in spared:
-            disc(x, y, r, gradient('spared', [(.35, '#fff8ea', 1), (1, '#fff8ea', 0)], radial=True))
+            disc(x, y, r, define_gradient('spared', [(.35, '#fff8ea', 1), (1, '#fff8ea', 0)], radial=True))
     for x, y, rx, ry, alpha in warm:
         glow(x, y, rx, ry, '#ff9636', alpha)
     for x, y, rx, ry, alpha in cool:

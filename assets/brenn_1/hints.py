@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes hints.svg: for each target, the items that it wants and where they are found."""
-from sketch import *
+from paints import BRASS, GOLD, ball, face, haze
+from sketch import disc, group, path, put, rect, sheet, text, use
 
 SEPIA, RED, GILT = '#3a2412', '#7a2418', '#b58a3c'
 ROOMS = {1: 'Study', 2: 'Library', 3: 'Conservatory', 4: 'Observatory'}
@@ -58,7 +59,7 @@ LAYOUTS = {1: (184, [(186, 116)]), 2: (108, [(158, 154), (304, 154)]),
 def card(place, x, y, size):
     scene_file, across, down, span, name = place
     rect(x - 4, y - 4, size + 8, size + 8, face('#6b3b24'), GILT, 1.5, r=4)
-    tag('tw:glimpse', href=scene_file, at=f'{across} {down}', zoom=size / span, box=f'{x} {y} {size} {size}')
+    put('tw:glimpse', href=scene_file, at=f'{across} {down}', zoom=size / span, box=f'{x} {y} {size} {size}')
     text(box=f'{x - 10} {y + size + 5} {size + 20} 20', size=14, colour=RED, font_style='italic', **name)
 
 
@@ -86,7 +87,7 @@ def item_page(items, target, words):
 
 
 def borrowed(id, x, y, scale):
-    tag('use', href=f'boards.svg#{id}', transform=f'translate({x} {y}) scale({scale})')
+    put('use', href=f'boards.svg#{id}', transform=f'translate({x} {y}) scale({scale})')
 
 
 def tile_page():
@@ -116,7 +117,7 @@ def knob_page():
 
 
 with sheet('hints', 'The hint pages.', ('materials', 'controls')), group(tw_symbol='mcHintContainer', tw_frames=19):
-    tag('g', tw_name='mcHint')
+    put('g', tw_name='mcHint')
     for number, page in enumerate(PAGES, 1):
         with group(f'page{number}', tw_on=number):
             item_page(*page)

@@ -1,5 +1,10 @@
 """What furnishes the observatory around its locks: bookcases, hangings, instruments and stores."""
-from still_life import *
+from kit.drawing import polygon, polyline, spokes, star
+
+from furnish import GILT, METAL, PALE_WOOD, PAPER, WOOD, books, candle, candlestick, constellation, handwriting, ivy, jar, pile
+from paints import BRASS, SHADE, ball, barrel, face, haze, roll
+from sketch import INK, circle, disc, group, lathe, line, mirrored, oval, path, rect, rng, rod, shadow, solid
+from still_life import CHINA, STEEL, note, studs
 
 CRIMSON, NAVY = '#8c2b3a', '#22356e'
 
@@ -13,7 +18,7 @@ def low_bookcases(wall, height):
         left, right = bay * .2, bay * .2 + .2
         (start, foot), (end, other_foot) = wall(left, 4), wall(right, 4)
         with group(f'low-case{bay + 6}'):
-            path(through(run(left, right, height) + run(left, right, 0)[::-1]), '#1e1216')
+            path(polygon(run(left, right, height) + run(left, right, 0)[::-1]), '#1e1216')
             if bay in (-3, 4):
                 for row, count in enumerate((9, 8, 6)):
                     for k in range(count):
@@ -21,14 +26,14 @@ def low_bookcases(wall, height):
                         scroll_end(x, foot + (other_foot - foot) * (x - start) / (end - start) - 3.4 - 5.8 * row)
             else:
                 books(start + 3, end - 3, lambda x: foot + (other_foot - foot) * (x - start) / (end - start), 23)
-            path(through(run(left, right, height) + run(left, right, 4)[::-1]), '#140c1c', alpha=.34)
-            path(through(run(left, right, height) + run(left, right, height - 9)[::-1]), '#050810', alpha=.35)
-            path(through(run(left, right, 4) + run(left, right, -1)[::-1]), roll(WOOD), INK, .3)
+            path(polygon(run(left, right, height) + run(left, right, 4)[::-1]), '#140c1c', alpha=.34)
+            path(polygon(run(left, right, height) + run(left, right, height - 9)[::-1]), '#050810', alpha=.35)
+            path(polygon(run(left, right, 4) + run(left, right, -1)[::-1]), roll(WOOD), INK, .3)
     with group('low-case-frame'):
         for bay in range(-6, 7):
             (x, top), (_, foot) = wall(bay * .2, height), wall(bay * .2, -2)
             rect(x - 2.6, top, 5.2, foot - top, barrel(WOOD), INK, .3)
-        rod(through([wall(k / 10, height) for k in range(-12, 13)], False), PALE_WOOD, 4.5)
+        rod(polyline([wall(k / 10, height) for k in range(-12, 13)]), PALE_WOOD, 4.5)
 
 
 def scroll_end(x, y):

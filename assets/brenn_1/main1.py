@@ -1,6 +1,12 @@
 #!/usr/bin/env python3
 """Writes main1.svg, the study: an attic with a hearth, a round window and the locked door."""
-from furnish import *
+from kit.drawing import arch, define_gradient, polar, polygon, polyline, spokes, star
+
+from furnish import (DARK_WOOD, GILT, IRON, METAL, PALE_WOOD, PAPER, WOOD, books, candlestick, cobweb, constellation, cracks, define_books,
+                     define_leaves, flame, frond, handwriting, ivy, jar, ledge, night, page_paint, panel, pile, specks, turned_leg)
+from paints import BRASS, GLASS, GOLD, SHADE, ball, barrel, face, haze, pattern, roll, tone
+from sketch import (INK, area, camera, circle, disc, group, hollow, lathe, line, mirrored, oval, path, pickup, rect, rng, rod, scene,
+                    shadow, solid, use)
 
 VANISHING_X, HORIZON, FLOOR = 365, 215, 348
 STONE = '#8f8784'
@@ -27,7 +33,7 @@ def masonry(x, y, w, h, colours, course=15, length=30):
 
 def walls():
     with group('wallpaper', surface='aged'):
-        rect(0, 0, 800, FLOOR, gradient('teal', [(0, '#1c4350'), (.55, '#2f7076'), (1, '#2c6464')], x2=0, y2=1))
+        rect(0, 0, 800, FLOOR, define_gradient('teal', [(0, '#1c4350'), (.55, '#2f7076'), (1, '#2c6464')], x2=0, y2=1))
         rect(0, 0, 800, FLOOR, pattern('sprigs', 22, 30, (
             f'<g fill="{GILT}" opacity=".3"><path d="{star(5.5, 7, 3.4, 4, .3)}"/>'
             '<path d="M18 19a3 3 0 1 0 0 6 4 4 0 0 1 0-6z"/></g>'
@@ -44,7 +50,7 @@ def walls():
         for x in range(-20, 820, 22):
             joints = [FLOOR, rng.uniform(358, 395), rng.uniform(410, 465), 480]
             for far, near in zip(joints, joints[1:]):
-                path(through([on_floor(x, far), on_floor(x + 21.3, far), on_floor(x + 21.3, near - .7),
+                path(polygon([on_floor(x, far), on_floor(x + 21.3, far), on_floor(x + 21.3, near - .7),
                               on_floor(x, near - .7)]), tone('#8a5934', rng.uniform(-.28, .06)))
     rect(0, FLOOR, 800, 26, SHADE)
 
@@ -82,7 +88,7 @@ def town():
     path('M-90 30L-62 4l12 9L-30-8-6 18 12 6l22 16L60 2l30 24v20H-90z', '#38528a')
     path('M-30-8l9 10-6-2-3 5-3-6-5 1zM60 2l9 7-6-1-4 3-1-4-5 0z', '#dbe8fb')
     path('M-90 28Q-55 16-20 32T50 30 90 28V44H-90z', '#233a68')
-    rect(-90, 39, 180, 55, gradient('lake', [(0, '#7fa3cc'), (1, '#1b3060')], x2=0, y2=1))
+    rect(-90, 39, 180, 55, define_gradient('lake', [(0, '#7fa3cc'), (1, '#1b3060')], x2=0, y2=1))
     line(''.join(f'M{30 - w + rng.uniform(-3, 3):.1f} {41 + k * 2.4:.1f}h{2 * w:.1f}'
                  for k in range(14) for w in [rng.uniform(2, 5 + k * .6)]), '#fff8dc', .7, .8)
     path('M4 53h11l-2 2.5H6zM9 52V42l5 10zM8 52v-7l-4 7z', '#16213f')
@@ -91,8 +97,8 @@ def town():
         while x < end:
             w, h = rng.uniform(8, 12), rng.uniform(7, 13)
             rect(x, base - h, w, h + 14, wall)
-            path(through([(x - 1, base - h), (x + w / 2, base - h - 7), (x + w + 1, base - h)]), tone(wall, -.35))
-            line(through([(x + w / 2, base - h - 7), (x + w + 1, base - h)], False), '#a9c2ea', .4)
+            path(polygon([(x - 1, base - h), (x + w / 2, base - h - 7), (x + w + 1, base - h)]), tone(wall, -.35))
+            line(polyline([(x + w / 2, base - h - 7), (x + w + 1, base - h)]), '#a9c2ea', .4)
             line(f'M{x + 2:.1f} {base - h + 3:.1f}h{w - 3:.1f}', '#ffd277', 2.2, dash=f'1.5 {rng.choice((2, 3, 9))}')
             x += w + .6
     path('M-46 46V18l4-14 4 14v28z', '#26345c')
@@ -177,7 +183,7 @@ def hearth():
             masonry(50, 270, 104, 100, ['#53291f', '#3e211d', '#61301f'], 8, 18)
             rect(50, 270, 104, 75, SHADE)
         for a in range(180, 360, 20):
-            path(through([polar(51, a + .6, 102, 324), polar(68, a + .6, 102, 324), polar(68, a + 19.4, 102, 324),
+            path(polygon([polar(51, a + .6, 102, 324), polar(68, a + .6, 102, 324), polar(68, a + 19.4, 102, 324),
                           polar(51, a + 19.4, 102, 324)]), face('#bba98e'), '#3a3236', .7)
     with group('mantel', surface='grainH'):
         for x in (26, 168):
@@ -208,8 +214,9 @@ def fire():
                                    ('#ffa62e', .78, '5: scaley .9; 12: scaley 1.14 scalex .93; 19: scaley .96'),
                                    ('#fff0a8', .46, '9: scaley 1.2; 17: scaley .88 scalex 1.08')):
             with group(tw_keys=keys + '; 24: scalex 1 scaley 1', tw_pivot='0 0'), group(scale=size):
-                path('M-22 0C-36-10-24-22-27-34q8 6 9 15C-18-34-6-40-8-60 6-50 8-40 7-30q7-5 7-17C26-34 20-26 22-19q5-3 6-9C36-12 30-4 22 0z',
-                     gradient(f'fire-{colour[1:]}', [(0, colour, .55), (.5, colour), (1, tone(colour, .35))], x2=0, y2=1))
+                path('M-22 0C-36-10-24-22-27-34q8 6 9 15C-18-34-6-40-8-60 6-50 8-40 7-30q7-5 7-17C26-34 20-26 22-19q5-3 6-9'
+                     'C36-12 30-4 22 0z',
+                     define_gradient(f'fire-{colour[1:]}', [(0, colour, .55), (.5, colour), (1, tone(colour, .35))], x2=0, y2=1))
         rod('M-34 11V-8M34 11V-8M-34 5H34', '#2a2630', 2.4)
 
 
@@ -288,7 +295,7 @@ def wall_things():
     with group('sconce', (692, 214)):
         oval(0, 24, 4, 10, BRASS, INK)
         rod('M0 26q-9 2-6-6L0 12', METAL, 1.6)
-        path('M-6 12l-3-22h18L6 12z', gradient('pane', [(0, '#fff8d8'), (1, '#f0a43c')], radial=True), '#4a2c0e', 1.1)
+        path('M-6 12l-3-22h18L6 12z', define_gradient('pane', [(0, '#fff8d8'), (1, '#f0a43c')], radial=True), '#4a2c0e', 1.1)
         solid('M-12-10Q-3-14 0-22 3-14 12-10z', METAL)
         flame(0, 8, 1.2)
 
@@ -328,7 +335,7 @@ def doorway():
         path(arch(3, 149, 66, 350), '#050810', alpha=.35)
         with group(surface='aged'):
             for a in range(180, 360, 20):
-                path(through([polar(46, a, 0, 214), polar(62, a, 0, 214), polar(62, a + 20, 0, 214),
+                path(polygon([polar(46, a, 0, 214), polar(62, a, 0, 214), polar(62, a + 20, 0, 214),
                               polar(46, a + 20, 0, 214)]), face(rng.choice((STONE, '#a0917c'))), '#2c282e', .8)
             for k in range(6):
                 w = 16 + 5 * (k % 2)
@@ -353,7 +360,7 @@ def doorway():
             for row, (far, near) in enumerate(zip(rows, rows[1:])):
                 for k in range(-5, 5):
                     corners = ((k, far), (k + 1, far), (k + 1, near), (k, near))
-                    path(through((column * (y - 262) * .3, y) for column, y in corners), ('#8f9488', '#3d666c')[(k + row) % 2])
+                    path(polygon((column * (y - 262) * .3, y) for column, y in corners), ('#8f9488', '#3d666c')[(k + row) % 2])
             oval(0, 270, 70, 110, haze('#ffc266'), alpha=.45)
             path(arch(0, 169, 45, 356), None, '#050810', 10, .5)
 
@@ -496,7 +503,7 @@ def desk():
         shadow(2, 0, 15, 4)
         lathe(0, 0, (10, 0, 7, 2.5, 2.5, 6, 3.5, 10, 2, 13, 8.5, 18, 7, 23, 3, 25, 5, 28), barrel(METAL))
         lathe(0, -28, (4, 0, 11, 6, 12, 13, 7, 21, 3.6, 23, 3.6, 30),
-              gradient('lamp-glass', [(0, '#fffdf0'), (.6, '#ffe09a'), (1, '#f0a040')], radial=True, cy=.6), '#c9843a')
+              define_gradient('lamp-glass', [(0, '#fffdf0'), (.6, '#ffe09a'), (1, '#f0a040')], radial=True, cy=.6), '#c9843a')
     with group('vase', (335, 366)):
         shadow(3, 0, 14, 3.5)
         for lean, length in ((-100, 24), (95, 22), (-50, 26)):

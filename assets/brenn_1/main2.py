@@ -1,7 +1,15 @@
 #!/usr/bin/env python3
 """Writes main2.svg, the library: a round hall of two storeys with a gallery and a spiral stair."""
+import math
+
+from kit.drawing import arch, define_gradient, polar, polygon, polyline, spokes, star
+
 import curios
-from furnish import *
+from furnish import (DARK_WOOD, GILT, IRON, METAL, PALE_WOOD, PAPER, WOOD, books, candlestick, cracks, cubby, define_books, define_leaves,
+                     handwriting, ivy, jar, ledge, night, panel, pile, turned_leg)
+from paints import BRASS, SHADE, ball, barrel, face, haze, roll, tone
+from sketch import (INK, area, camera, circle, disc, group, hollow, lathe, line, mirrored, oval, part, path, pickup, rect, rng, rod, scene,
+                    shadow, solid, use)
 
 CENTRE, HORIZON = 358, 250
 PIERS = (-24, 92, 198, 304, 412, 518, 624, 730, 840)
@@ -21,14 +29,14 @@ def along(left, right, y):
 
 
 def band(left, right, top, bottom, fill, **attributes):
-    path(through(along(left, right, top) + along(left, right, bottom)[::-1]), fill, **attributes)
+    path(polygon(along(left, right, top) + along(left, right, bottom)[::-1]), fill, **attributes)
 
 
 def moulding(left, right, top, thick, colour):
     band(left, right, top + thick, top + thick + 3, '#050810', alpha=.4)
     band(left, right, top, top + thick, colour)
-    line(through(along(left, right, top + .4), False), tone(colour, .4), .8)
-    line(through(along(left, right, top + thick), False), tone(colour, -.6), .8)
+    line(polyline(along(left, right, top + .4)), tone(colour, .4), .8)
+    line(polyline(along(left, right, top + thick)), tone(colour, -.6), .8)
 
 
 def shelves(bay, levels, gaps=()):
@@ -52,8 +60,8 @@ def shelves(bay, levels, gaps=()):
 def niche(id, x, colour):
     """A painted recess of the upper storey."""
     with group(id):
-        path(arch(x, 62, 38, 168), gradient(f'niche-{colour[1:]}', [(0, tone(colour, .18)), (1, tone(colour, -.6))],
-                                            radial=True, cy=.5, r=.65))
+        path(arch(x, 62, 38, 168), define_gradient(f'niche-{colour[1:]}', [(0, tone(colour, .18)), (1, tone(colour, -.6))],
+                                                   radial=True, cy=.5, r=.65))
         with group(clip=arch(x, 62, 38, 100)):
             line(spokes(x, 100, 6, 40, 24), tone(colour, -.5), 1, .5)
         rod(arch(x, 62, 38, 168), PALE_WOOD, 2.6)
@@ -79,9 +87,9 @@ def hall():
     shelves(5, lower[:2], [(538, 604, (220, 248))])
     shelves(5, lower[2:])
     with group('alcoves'):
-        path(arch(358, 190, 46, 340), gradient('apse', [(0, '#2f7a80'), (1, '#10262f')], radial=True, r=.6))
+        path(arch(358, 190, 46, 340), define_gradient('apse', [(0, '#2f7a80'), (1, '#10262f')], radial=True, r=.6))
         rod(arch(358, 190, 46, 340), PALE_WOOD, 3)
-        rect(418, 254, 94, 66, gradient('baize', [(0, '#3d5a8c'), (1, '#161a34')], radial=True, r=.7))
+        rect(418, 254, 94, 66, define_gradient('baize', [(0, '#3d5a8c'), (1, '#161a34')], radial=True, r=.7))
         rect(418, 254, 94, 10, SHADE)
     with group('piers', surface='grainV'):
         for x in PIERS[1:-1]:
@@ -93,7 +101,7 @@ def hall():
             lathe(x, top + 16, (6, 0, 7.5, 2, 6.5, 4, 8, 10, 11, 14, 11, 16), barrel(METAL))
     with group('cornice'):
         moulding(0, 800, 36, 22, CASE)
-        line(through(along(0, 800, 54), False), GILT, 2.4, .8, '2.4 2.4')
+        line(polyline(along(0, 800, 54)), GILT, 2.4, .8, '2.4 2.4')
 
 
 def floor():
@@ -103,20 +111,20 @@ def floor():
         near = 1 / (1 - .3 * depth)
         return CENTRE + 440 * across * near, HORIZON + (142 + 32 * depth) * near
 
-    outline = through(along(0, 800, FLOOR - 2) + [(800, 480), (0, 480)])
+    outline = polygon(along(0, 800, FLOOR - 2) + [(800, 480), (0, 480)])
     with group('floor', clip=outline), group(surface='aged'):
         rect(0, 330, 800, 150, '#2b3a44')
         rings = (.42, .54, .67, .81, .96, 1.12, 1.3)
         for ring, (inner, outer) in enumerate(zip(rings, rings[1:])):
             for k in range(36):
                 colour = tone('#8f9488' if (k + ring) % 2 else '#3d666c', rng.uniform(-.14, .04))
-                path(through([spot(inner, 10 * k), spot(outer, 10 * k), spot(outer, 10 * k + 10),
+                path(polygon([spot(inner, 10 * k), spot(outer, 10 * k), spot(outer, 10 * k + 10),
                               spot(inner, 10 * k + 10)]), colour, '#1c2228', .4)
         cracks(0, 335, 800, 145, 260, '#e6ecdc', .3, .35)
-        path(through(spot(.42, a) for a in range(0, 360, 6)), '#7c2c38', GILT, 2)
+        path(polygon(spot(.42, a) for a in range(0, 360, 6)), '#7c2c38', GILT, 2)
         for a in range(0, 360, 30):
             for side, colour in ((15, '#dcb466'), (-15, '#8a6630')):
-                path(through([spot(0, 0), spot(.4, a), spot(.17, a + side)]), colour)
+                path(polygon([spot(0, 0), spot(.4, a), spot(.17, a + side)]), colour)
     band(0, 800, FLOOR - 2, FLOOR + 7, '#050810', alpha=.4)
 
 
@@ -150,11 +158,11 @@ def stair():
                     continue
                 (ax, ay), (bx, by) = rim(y, angle), rim(next_y, next_angle)
                 iron = '#4d7a80' if in_front else '#2c444e'
-                path(through([(0, y - 1), (ax, ay - 2), (bx, by + 7), (bx, by + 12), (ax, ay + 3), (0, y + 3)]),
+                path(polygon([(0, y - 1), (ax, ay - 2), (bx, by + 7), (bx, by + 12), (ax, ay + 3), (0, y + 3)]),
                      roll(PALE_WOOD if in_front else WOOD), INK)
-                path(through([(ax, ay), (bx, by), (bx, by + 8), (ax, ay + 8)]), face(iron), INK, .4)
+                path(polygon([(ax, ay), (bx, by), (bx, by + 8), (ax, ay + 8)]), face(iron), INK, .4)
                 rod(f'M{ax:.1f} {ay:.1f}v-30M{(ax + bx) / 2:.1f} {(ay + by) / 2:.1f}v-30', iron, .9)
-                rod(through([(ax, ay - 30), (bx, by - 30)], False), METAL if in_front else '#8a6630', 2)
+                rod(polyline([(ax, ay - 30), (bx, by - 30)]), METAL if in_front else '#8a6630', 2)
 
         flight(False)
         lathe(0, 380, (9, 0, 4, 8, 4, 280, 7, 286, 1, 296), barrel('#3d626a'))
@@ -190,7 +198,7 @@ def lamps():
     with part('wall-lamp'):
         oval(0, 10, 2.6, 6, BRASS, INK, .3)
         lathe(0, 8, (1, 0, 4.5, 3, 3, 5), barrel(METAL))
-        disc(0, -2, 6.2, gradient('globe-glass', [(0, '#fffdf0'), (.65, '#ffe09a'), (1, '#f0a040')], radial=True))
+        disc(0, -2, 6.2, define_gradient('globe-glass', [(0, '#fffdf0'), (.65, '#ffe09a'), (1, '#f0a040')], radial=True))
     with group('lamps'):
         for x, y in LAMPS:
             use('wall-lamp', (x, y))
@@ -240,7 +248,7 @@ def cabinet():
         for k, (x, y) in enumerate(KNOBS):
             disc(x, y + 2, 6.6, '#0d1c24', GILT, .4)
             disc(x, y + 2, 5, BRASS, INK, .3)
-            line(through([(x, y + 2), polar(4.4, 72 * k + 20, x, y + 2)], False), INK, 1.1)
+            line(polyline([(x, y + 2), polar(4.4, 72 * k + 20, x, y + 2)]), INK, 1.1)
             disc(x, y - 8.5, 2.4, ball('#7c2c30'), GILT, .6)
         ledge(-37, -60, 74, METAL, 3)
         path(arch(0, -54, 18, -13), ball('#27404a'), '#4a2c0e', 1.6)

@@ -1,9 +1,14 @@
 """Draws main3.svg, the conservatory: an apse of glass and wrought iron above the lake."""
 import random
 
+from kit.drawing import define_gradient, disc, group, oval, path, polyline, rect, ring, tag, ways
+
 import plants
-from brushes import *
+from brushes import (BRASS, CREAM, GOLD, INK, IRON, MOONLIGHT, STONE, WOOD, at, bearing, cameras, candle, chain, course, floor_circle,
+                     full_moon, glass, ground, halo, lantern, lighting, line, moon, pickup, prop, rod, shadow, sparkle, specks, stars,
+                     streak, tint, turned, use, wall, write_room)
 from main3_targets import DISC, targets
+from paints import ball, barrel, face, roll, tone
 from plants import GREENS, SHADED, bush, monstera, pot, spray, toadstool, vine
 
 rng = random.Random(3)
@@ -25,17 +30,17 @@ def lake_view():
     firs = [at(x, 252 + rng.uniform(0, 14), path("M0-30l5 11h-2l6 10h-3l7 12H-13l7-12h-3l6-10h-2z", "#16294a"),
                size=rng.uniform(.6, 1.5)) for x in [*range(0, 280, 17), *range(450, 800, 17)]]
     ripples = "".join(f"M{358 + rng.gauss(0, 38)} {rng.uniform(238, 275)}h{rng.uniform(3, 12)}" for _ in range(60))
-    sky = gradient("night", [(0, "#0d1840"), (.5, "#27477f"), (1, "#7ba6c6")], x2=0, y2=1)
+    sky = define_gradient("night", [(0, "#0d1840"), (.5, "#27477f"), (1, "#7ba6c6")], x2=0, y2=1)
     town = [at(x, 237, path("M-3 0V-4L0-7 3-4V0z", "#1c2f56"), rect(-.6, -3.4, 1.2, 1.5, "#ffd080"),
                line("M-1 3h2M-1.5 6h3M-.5 9h1", "#ffc870", .4, .6), size=rng.uniform(.8, 1.5))
             for x in [*range(268, 312, 7), *range(404, 450, 7)]]
-    far_hills = gradient("far-hills", [(0, "#34508c"), (1, "#5f88b4")], x2=0, y2=1)
+    far_hills = define_gradient("far-hills", [(0, "#34508c"), (1, "#5f88b4")], x2=0, y2=1)
     clouds = [halo(x, y, r, "#b5cdee", .4, .12) for x, y, r in ((300, 118, 90), (430, 160, 120), (120, 175, 110))]
     return group(rect(0, 0, 800, 240, sky), stars(rng, 0, 40, 800, 160, 120), specks(0, 44, 720, 130, 700, "#dfe8ff", .4, .7),
                  full_moon(360, 96, 23), clouds,
                  path("M0 215Q50 170 110 196T230 190Q280 176 330 220T440 204Q520 160 590 200T800 186V240H0z", far_hills),
                  path("M0 222Q120 205 260 232T520 226 800 214V240H0z", "#2a4472"),
-                 rect(0, 236, 800, 70, gradient("lake", [(0, "#6f99c0"), (1, "#1e3a62")], x2=0, y2=1)),
+                 rect(0, 236, 800, 70, define_gradient("lake", [(0, "#6f99c0"), (1, "#1e3a62")], x2=0, y2=1)),
                  line(ripples, "#e9f3ff", .6, .6), town, firs,
                  path("M0 256H270Q296 262 290 300H0zM800 256H460Q436 264 440 300H800z", "#16294a"), id="night")
 
@@ -138,11 +143,13 @@ def cobweb():
     threads = "".join(f"M{a[0]} {a[1]}Q{(a[0] + b[0]) * .46} {(a[1] + b[1]) * .46} {b[0]} {b[1]}"
                       for turn in turns for a, b in zip(turn, turn[1:]))
     legs = "M0-1Q3-7 5-8M0 0Q5-4 7-3M0 1Q5 1 7 5M0 1Q4 4 4 9"
-    return prop("cobweb", 90, 98, halo(0, 0, 46, "#081428", .8), line("".join(polyline([(0, 0), bearing(reach, a)]) for a, reach in ((10, 62), (40, 72), (280, 95), (340, 62))), "#e2eeff", .28, .7),
+    return prop("cobweb", 90, 98, halo(0, 0, 46, "#081428", .8),
+                line("".join(polyline([(0, 0), bearing(reach, a)]) for a, reach in ((10, 62), (40, 72), (280, 95), (340, 62))), "#e2eeff",
+                     .28, .7),
                 line("".join(polyline([(0, 0), bearing(r, a)]) for a, r in spokes) + threads, "#e2eeff", .28, .85),
-                [dot(*point, rng.uniform(.35, .8), ball("#d8f0ff")) for turn in turns for point in rng.sample(turn, 4)],
+                [disc(*point, rng.uniform(.35, .8), ball("#d8f0ff")) for turn in turns for point in rng.sample(turn, 4)],
                 at(5, 6, line(legs, "#d9a860", .55), line(legs, "#d9a860", .55, transform="scale(-1 1)"),
-                   oval(0, 3, 2.8, 3.7, ball("#c9822e")), dot(0, -1.4, 1.7, ball("#7a4a22")),
+                   oval(0, 3, 2.8, 3.7, ball("#c9822e")), disc(0, -1.4, 1.7, ball("#7a4a22")),
                    line("M0 1v4M-1.3 2.6h2.6", "#fff3d6", .5), turn=20), sparkle(-14, -11, 2.4), sparkle(18, -8, 1.8))
 
 
@@ -168,7 +175,7 @@ def wind_chime():
 def moth(x, y, turn, size):
     wing = [path("M0 0C5 1 8 4 5 8Q3 10 4 15 0 10 0 0", face("#a9e2b4")),
             path("M0-2Q7-8 13-5 11 3 0 2z", face("#c4f0c6")), line("M0-2Q7-8 13-5", "#8a4a6a", .6),
-            dot(7, -2, 1, "#f2cf6a"), dot(3.6, 5, .9, "#f2cf6a"), line("M0-3Q1-7 3-7.5", GOLD, .5)]
+            disc(7, -2, 1, "#f2cf6a"), disc(3.6, 5, .9, "#f2cf6a"), line("M0-3Q1-7 3-7.5", GOLD, .5)]
     return at(x, y, wing, at(0, 0, wing, size=-1), oval(0, 0, 1.2, 4, ball(CREAM)), turn=turn, size=size)
 
 
@@ -180,7 +187,7 @@ def moth_lantern():
 def birdcage():
     bars = "".join(f"M{x} 26V-6Q{x} -24 0 -29" for x in (-21, -16, -11, 11, 16, 21))
     bird = at(-26, 4, path("M-3 2L-9 13-5 13 0 4z", face("#3a6fb0")), oval(0, 0, 4.6, 5.4, ball("#f0b748")),
-              dot(1.6, -6, 3.3, ball("#4f8fd0")), path("M4.5-7l3 1.2-3 1z", GOLD), dot(2.6, -6.6, .55, INK),
+              disc(1.6, -6, 3.3, ball("#4f8fd0")), path("M4.5-7l3 1.2-3 1z", GOLD), disc(2.6, -6.6, .55, INK),
               path("M-1-3Q-7-1-5 6 1 3-1-3", face("#3a6fb0")), line("M0 5v3M2 5v3", GOLD))
     return prop("birdcage", 566, 122, chain(0, -80, -34), path("M-21 26V-6Q-21-24 0-29 21-24 21-6V26z", "#0c1830b0"),
                 line("M-6 24V-6Q-6-24 0-29 6-24 6-6V24M0-29V24", "#6a5028", .5), rod(bars, BRASS, .9),
@@ -197,7 +204,7 @@ def terrarium():
                 spray(rng, "fern", 0, -3, 5, .33, 12), oval(0, -2, 24, 5, ball("#3f7a44")),
                 [toadstool(*row) for row in ((-4, -2, 1.6, "#5fe6dc", -6), (9, -1, 1.1, "#7fc4ff", 12),
                                              (-16, -1, .9, "#7fc4ff", -14), (17, 0, .65, "#5fe6dc", 20))],
-                [dot(rng.uniform(-18, 18), rng.uniform(-40, -14), .4, "#d6fff6", stroke="none") for _ in range(14)],
+                [disc(rng.uniform(-18, 18), rng.uniform(-40, -14), .4, "#d6fff6", stroke="none") for _ in range(14)],
                 path("M-25 0V-36L-13-53H13L25-36V0z", glass()),
                 rod("M-25 0V-36L-13-53H13L25-36V0M-25-36H25M-13 0V-36L-7-53M13 0V-36L7-53", BRASS, 1.1),
                 [sparkle(x, -56, 3.4, GOLD) for x in (-12, -6, 0, 6, 12)], rect(-28, -1, 56, 6, roll(WOOD), 1.5))
@@ -207,12 +214,12 @@ def orange_tree():
     fruit = [(-17, -6), (-5, -17), (11, -12), (19, 2), (2, 1), (-11, 10), (10, 14)]
     return prop("orange-tree", 470, 216, shadow(3, 96, 28), rod("M0 70C-4 52 5 40 0 16M1 34L-9 18M1 30L11 16", "#6a5038", 3.6),
                 bush(rng, 0, 0, 27, 23, 130, .45),
-                [[dot(x, y, 3.8, ball("#f29a2a")), dot(x, y - 2.8, .5, "#3d5a24")] for x, y in fruit],
+                [[disc(x, y, 3.8, ball("#f29a2a")), disc(x, y - 2.8, .5, "#3d5a24")] for x, y in fruit],
                 [use("blossom", y * 1.3 - 2, x * .9 - 3, x * 9, .32, "#fffaf0") for x, y in fruit],
                 line("M2 42l6 4", CREAM, .3), at(8, 46, path("M0 0l2-2h8v5H2z", CREAM), line("M3-.3h5M3 1.4h3", WOOD, .3), turn=35),
                 rect(-16, 68, 32, 27, face("#3f7478")), line("M-8 69V94M0 69V94M8 69V94", "#1b3a40"),
                 rod("M-16 73H16M-16 90H16", IRON, 2),
-                [[rect(x - 2, 66, 4, 31, barrel("#4f888a")), dot(x, 64, 2.6, ball(BRASS))] for x in (-16, 16)])
+                [[rect(x - 2, 66, 4, 31, barrel("#4f888a")), disc(x, 64, 2.6, ball(BRASS))] for x in (-16, 16)])
 
 
 def cacti():
@@ -221,7 +228,8 @@ def cacti():
         return [oval(x, y, rx, ry, ball(colour)), line(ribs, tone(colour, -.5), .35),
                 line(ribs, "#fff3cf", .6, stroke_dasharray=".01 1.7")]
 
-    return prop("cacti", 590, 244, shadow(0, 76, 22), rod("M0 2V72M0 66Q-10 66-14 76M0 66Q10 66 14 76M0 34C-4 10-30 24-34 4M0 34C4 10 30 24 34 4", IRON, 2.4),
+    return prop("cacti", 590, 244, shadow(0, 76, 22),
+                rod("M0 2V72M0 66Q-10 66-14 76M0 66Q10 66 14 76M0 34C-4 10-30 24-34 4M0 34C4 10 30 24 34 4", IRON, 2.4),
                 rect(-44, 0, 88, 4, roll(WOOD), 1), shadow(0, 0, 44, .05),
                 pot(-31, 0, .62), ribbed(-31, -19, 7.5, 8, "#5aa060"), use("blossom", -31, -27, 0, .55, "#ffd45e"),
                 pot(-11, 0, .7, "#4a72a8"), rod("M-11-25h-6v-8M-11-21h7v-9", "#3f8a5c", 4), ribbed(-11, -29, 4, 16, "#3f8a5c"),
@@ -240,16 +248,16 @@ def lily(x, y, size):
 def pond():
     def koi(x, y, turn, size, colour):
         return at(x, y, path("M9 0Q5-3.5-3-1.5-7 0-12-3L-10 0-12 3Q-7 1-3 2L-1 4.5 1 2.3Q7 2.5 9 0", colour),
-                  oval(2, -.3, 2.4, 1.4, "#fff1e0", stroke="none"), dot(6.8, -.4, .4, INK), turn=turn, size=size, opacity=.85)
+                  oval(2, -.3, 2.4, 1.4, "#fff1e0", stroke="none"), disc(6.8, -.4, .4, INK), turn=turn, size=size, opacity=.85)
 
     frog = at(-4, 6, oval(0, -3.5, 5.5, 4.2, ball("#6fb84a")), oval(-5, -1.6, 2.8, 2, ball("#5aa040")),
               oval(5, -1.6, 2.8, 2, ball("#5aa040")), oval(0, -3, 3, 3, ball("#e2e8a8")), oval(0, -7, 4.6, 2.6, ball("#7cc456")),
-              [[dot(x, -9.3, 1.5, ball(GOLD)), oval(x, -9.3, .9, .5, INK)] for x in (-2.5, 2.5)],
+              [[disc(x, -9.3, 1.5, ball(GOLD)), oval(x, -9.3, .9, .5, INK)] for x in (-2.5, 2.5)],
               line("M-3.4-6.6Q0-4.8 3.4-6.6", "#1f4020", .35), line("M-2.6-3V0h-1.4M2.6-3V0h1.4", "#5aa040", 1.1))
     pads = [at(x, y, path("M0 0L9-2.2A11 3.6 0 1 0 11 .4z", face("#3f9060")),
                line("M0 0H-9M0 0l-5 2.5M0 0l-5-2.5M0 0l4 2.8", plants.VEIN, .25, .5), size=size)
             for x, y, size in ((-4, 6, 1.2), (-44, 2, 1), (-58, -5, -.8), (42, 4, -1.1), (60, -4, .8), (28, -8, .7))]
-    water = gradient("pond", [(0, "#0e2c40"), (.6, "#1f5a78"), (1, "#3f86a0")], x2=0, y2=1)
+    water = define_gradient("pond", [(0, "#0e2c40"), (.6, "#1f5a78"), (1, "#3f86a0")], x2=0, y2=1)
     joints = "".join(polyline([bearing(80, a, .24), bearing(92, a, .27)]) + ("v15" if 90 < a < 270 else "") for a in range(10, 360, 20))
     return prop("pond", 358, 334, shadow(4, 22, 112),
                 group(path("M-92 0V15A92 25 0 0 0 92 15V0z", barrel("#6c7c84")), oval(0, 0, 92, 25, face("#9daab0")),
@@ -296,7 +304,7 @@ def watering_can():
     boot = [path("M-6-30H7L6-10Q17-8 17-2V0H-7Q-8-14-6-30", barrel("#a8402e")), oval(.5, -30, 6.5, 1.8, "#2a1210"),
             rect(-7.5, -1.5, 25, 2.5, "#2a201c", 1), line("M-6-25Q0-23 6.5-25", CREAM, .8)]
     snail = at(-2, -30, path("M-7 0Q0-2 5-2L7-6 9-5 8 0z", face("#d8c8a0")), line("M7.5-5l-.5-4M8.5-5l2-3.5", "#d8c8a0"),
-               dot(0, -4.6, 4.4, ball("#c4823c")), line("M0-4.6a.8.8 0 0 1 1.5 0 1.8 1.8 0 0 1-3.5 0 2.8 2.8 0 0 1 5.5-.4", "#4a2814"))
+               disc(0, -4.6, 4.4, ball("#c4823c")), line("M0-4.6a.8.8 0 0 1 1.5 0 1.8 1.8 0 0 1-3.5 0 2.8 2.8 0 0 1 5.5-.4", "#4a2814"))
     return prop("watering-can", 84, 456, shadow(12, 0, 50, .16), at(31, -4, boot), at(41, 1, boot),
                 rod("M13-25C30-28 28-6 14-5", "#7f9aa2", 2.2), path("M-13-4L-33-28-31-30-13-13z", face("#7f9aa2")),
                 at(-33, -30, path("M-5-3H5L1.5 3H-1.5z", barrel(BRASS)), oval(0, -3, 5, 1.8, ball(GOLD)), turn=-42),
@@ -309,7 +317,8 @@ def tortoise():
     skin = "#93a05c"
 
     def scute(x, y, r):
-        return at(x, y, [path(polyline([bearing(r * k, a, .82) for a in range(30, 390, 60)]) + "z", ball(colour), stroke="#35200e", stroke_width=.4 * k)
+        return at(x, y, [path(polyline([bearing(r * k, a, .82) for a in range(30, 390, 60)]) + "z", ball(colour), stroke="#35200e",
+                              stroke_width=.4 * k)
                          for k, colour in ((1, "#7a5226"), (.72, "#a87838"), (.42, "#dcb060"))])
 
     def leg(x, colour):
@@ -318,10 +327,10 @@ def tortoise():
 
     shell = "M-18-1C-18-23 18-23 18-1Q0 3-18-1"
     head = [path("M14-5Q19-6 21-10 24-14 28-12 31-10 30-7 28-4 23-4L16 1z", ball(skin)), line("M18-5.6l1.6 3M20-7.4l1.8 3", "#56622e", .3),
-            dot(26, -9.6, 1.1, INK), dot(26.3, -10, .35, "#ffffff", stroke="none"), line("M30-7.4q-2.6 1.6-4.6.4", INK, .3)]
+            disc(26, -9.6, 1.1, INK), disc(26.3, -10, .35, "#ffffff", stroke="none"), line("M30-7.4q-2.6 1.6-4.6.4", INK, .3)]
     scutes = [scute(x, y, 5.2) for y, row in ((-16, (-8, 0, 8)), (-10, (-13.5, -4.5, 4.5, 13.5)), (-3.6, (-18, -9, 0, 9, 18))) for x in row]
     return prop("tortoise", 360, 448, shadow(2, 4, 32), at(0, -1.5, leg(-7, "#66703c"), leg(3, "#66703c")), head,
-                path("M-17-3L-23 1-16 0z", face(skin)), leg(-14, skin), leg(9, skin), el("clipPath", path(shell, None), id="carapace"),
+                path("M-17-3L-23 1-16 0z", face(skin)), leg(-14, skin), leg(9, skin), tag("clipPath", path(shell, None), id="carapace"),
                 group(path(shell, "#4a2e14"), scutes, halo(14, 0, 16, INK, .5), clip_path="url(#carapace)"),
                 rod("M-18-1Q0 3 18-1", "#c29a52", 2.2), oval(0, -17.5, 5, 1.4, ball(BRASS)), candle(0, -18, 6), strawberry(35, 1, 70))
 
@@ -333,14 +342,16 @@ def strawberry(x, y, turn=0):
 
 def potted_things():
     """Stands round the tortoise and the watering can."""
-    berries = [[line(f"M{x * .5} -24Q{x} -26 {x} {y - 3}", "#5f9450", .4), strawberry(x, y)] for x, y in ((-15, -12), (-7, -15), (6, -11), (15, -16))]
+    berries = [[line(f"M{x * .5} -24Q{x} -26 {x} {y - 3}", "#5f9450", .4), strawberry(x, y)]
+               for x, y in ((-15, -12), (-7, -15), (6, -11), (15, -16))]
     tray = [[line(f"M{x} -7v-5", "#7fc070"), spray(rng, "leaf", x, -12, 3, .26, 60)] for x in range(-14, 15, 7)]
     return [prop("strawberry-pot", 410, 444, shadow(2, 0, 20), pot(0, 0, 1.05), bush(rng, 0, -26, 14, 7, 26, .55, "ivy"), berries,
                  [use("blossom", x, y, x * 9, .4, "#fffaf0") for x, y in ((-8, -31), (7, -29))]),
             prop("lavender", 308, 436, shadow(2, 0, 18), spray(rng, "blade", 0, -15, 11, .7, 38, ["#7fa898", "#5f8a7c"]),
                  [at(0, -15, line("M0 0V-19", "#7fa898", .4), line("M0-19V-28", "#a98cf0", 2.2, stroke_dasharray=".01 1.9"), turn=turn,
                      size=rng.uniform(.8, 1.05)) for turn in range(-32, 33, 8)], pot(0, 0, .85, "#c9b68a")),
-            prop("seed-tray", 96, 414, shadow(2, 0, 27), path("M-20-6L-17-10H19L20-6z", "#2a1b14"), tray, rect(-20, -6, 40, 6, face("#a3744a"))),
+            prop("seed-tray", 96, 414, shadow(2, 0, 27), path("M-20-6L-17-10H19L20-6z", "#2a1b14"), tray,
+                 rect(-20, -6, 40, 6, face("#a3744a"))),
             prop("puddle", 56, 461, oval(0, 0, 17, 3.6, face("#5f94b8"), stroke="none", opacity=.7),
                  [oval(-3, 0, r, r * .22, "none", stroke="#e9f6ff90") for r in (3, 7)], path("M-7-24q2 3 0 3t0-3", "#bfe6ff"))]
 
@@ -367,7 +378,8 @@ def cat_in_chair():
 
 def foreground():
     return [prop("near-left", 0, 492, monstera(rng, 0, 0, 7, 75, 1.05, 22, SHADED), spray(rng, "fern", 160, 16, 6, .55, 60)),
-            prop("near-right", 700, 496, spray(rng, "fern", -70, 6, 7, .8, 55, SHADED), monstera(rng, 10, 0, 8, 85, 1.2, 35, SHADED + GREENS[:1])),
+            prop("near-right", 700, 496, spray(rng, "fern", -70, 6, 7, .8, 55, SHADED),
+                 monstera(rng, 10, 0, 8, 85, 1.2, 35, SHADED + GREENS[:1])),
             prop("lilies", 166, 446, shadow(0, 0, 20), spray(rng, "blade", 0, -15, 9, .9, 40), pot(0, 0, .85, "#4a72a8"),
                  [use("blossom", x, y, x * 7, .7, "#fff2c8") for x, y in ((-9, -36), (2, -43), (10, -33))]),
             [prop(f"weeds-{x}", x, y, spray(rng, "blade", 0, 0, 6, .3, 50), use("blossom", 2, -8, 0, .28, "#eef2ff"))
@@ -379,7 +391,8 @@ def foreground():
 def light():
     beams = [streak(358 + lean * 5.2, 260, 400, 90 - lean * 1.6) for lean in (-14, 0, 14)]
     return lighting(VIEWS, beams, cool=[(350, 340, 190, 80, .18), (112, 252, 50, 50, .25)],
-                    warm=[(452, 122, 90, 90, .3), (144, 328, 95, 80, .38), (360, 428, 75, 55, .3), (100, 425, 80, 55, .2), (560, 380, 110, 70, .2)])
+                    warm=[(452, 122, 90, 90, .3), (144, 328, 95, 80, .38), (360, 428, 75, 55, .3), (100, 425, 80, 55, .2),
+                          (560, 380, 110, 70, .2)])
 
 
 def loose_items():
@@ -393,7 +406,8 @@ if __name__ == "__main__":
     write_room("main3", "The conservatory.", [plants.shapes(), scroll, DISC],
                group(lake_view(), floor(), ironwork(), brickwork(), id="shell"),
                group(beds(), wisteria(), cobweb(), orchids(), wind_chime(), moth_lantern(), birdcage(), terrarium(), cacti(),
-                     orange_tree(), bodies, pond(), potting_bench(), pitcher_plant(), foreground(), potted_things(), watering_can(), tortoise(),
+                     orange_tree(), bodies, pond(), potting_bench(), pitcher_plant(), foreground(), potted_things(), watering_can(),
+                     tortoise(),
                      cat_in_chair(), id="props"),
                group(loose_items(), clips, id="live"), light(), cameras(VIEWS),
                use("eye-piece", 288, 268, tw_name="obj_pit2", tw_on="main3"), ways("main3", "main2", "main4"))

@@ -2,11 +2,15 @@
 
 Any item of a set fills the next socket, so a filled socket shows the set's outline alight, not one of its items.
 """
-from brushes import *
+from kit.drawing import define_gradient, disc, group, oval, path, rect, ring
+
+from brushes import (BRASS, CREAM, GOLD, INK, IRON, STONE, at, bearing, gear, halo, line, moon, moving, pickup, prop, rivets, rod, shadow,
+                     sparkle, specks, sun, target, ticks, turned, use)
+from paints import ball, barrel, face, roll, tone
 from plants import GREENS, vine
 
 VERDIGRIS = "#3f8a80"
-DISC = dot(0, 0, 26, None, id="disc")  # the outline of the round sockets
+DISC = disc(0, 0, 26, None, id="disc")  # the outline of the round sockets
 
 
 def socket(number, x, y, empty, filled):
@@ -17,7 +21,8 @@ def setting(outline, across, rim, lining, sign=None):
     """An empty socket: a rim round a lined recess, with a sign engraved at its bottom."""
     engraving = tone(lining, .45)
     star = group(use(outline, size=.56, fill="none", stroke=engraving), sparkle(0, 0, 8, engraving), opacity=.6)
-    floor = gradient(f"recess-{lining[1:]}", [(0, lining), (.6, tone(lining, -.4)), (1, tone(lining, -.9))], radial=True, cx=.6, cy=.68, r=.68)
+    floor = define_gradient(f"recess-{lining[1:]}", [(0, lining), (.6, tone(lining, -.4)), (1, tone(lining, -.9))], radial=True, cx=.6,
+                            cy=.68, r=.68)
     return at(0, 0, use(outline, 1, 2.5, size=1.1, fill=INK, opacity=.45), use(outline, size=1.08, fill=face(rim), stroke=tone(rim, -.75)),
               use(outline, .7, 1.1, size=.9, fill=tone(rim, .7)), use(outline, -.4, -.6, size=.9, fill="#07060e"),
               use(outline, .8, 1.4, size=.8, fill=floor), at(.8, 1.4, sign or star), size=across / 56, stroke="none", stroke_width=1.2)
@@ -39,8 +44,8 @@ def clockwork_lotus():
                 rod("M0 10V-8", VERDIGRIS, 4), [use("leaf", 0, 7, a, 1.15, VERDIGRIS) for a in (-78, 78)],
                 path("M-26 10Q0 3 26 10 38 24 29 41H-29Q-38 24-26 10z", ball("#9a6a30")),
                 rect(-29, 13, 58, 24, face(VERDIGRIS), 12, stroke=GOLD, stroke_width=.9), gear(0, 17.5, 3.6, "#b9c4c8"),
-                [dot(x, 39, .7, ball(GOLD)) for x in range(-24, 25, 6)])
-    axle = [dot(2, 3, 6.5, INK, opacity=.6), dot(0, 0, 6, ball("#b9c4c8")), line("M-3 2L3-2", INK, 1.4)]
+                [disc(x, 39, .7, ball(GOLD)) for x in range(-24, 25, 6)])
+    axle = [disc(2, 3, 6.5, INK, opacity=.6), disc(0, 0, 6, ball("#b9c4c8")), line("M-3 2L3-2", INK, 1.4)]
     lit = [ring(0, 0, 6.3, ball("#ffd76a"), 4.6), ticks(4.6, 8, 12, "#2f8a5c", .9)]
     clip = target("box3", 7, 232, 404, (-34, -44, 68, 88),
                   [socket(i + 1, x, 25, setting("disc", 19, "#dba848", "#27524e", axle), lit) for i, x in enumerate((-15, 15))],
@@ -61,14 +66,15 @@ def green_man(rng):
                       path(outline, face("#a2aca8")), rect(-35, 38, 73, 7, roll(STONE), 2),
                       line("M-27 36V-24Q-27-38-12-41L0-48 12-41Q27-38 27-24V36z", "#46525c", .9),
                       line("M22-40l-3 6 2 4-3 5M-31 12l6 2 2 5", "#2c363e", .4), filter="url(#pitted)"),
-                [halo(x, y, r, "#4f8a3c", .7, .6) for x, y, r in ((-20, 35, 11), (20, 36, 10), (-12, -40, 8))], specks(-28, -36, 56, 72, 140, "#2c363e", .5, .5),
+                [halo(x, y, r, "#4f8a3c", .7, .6) for x, y, r in ((-20, 35, 11), (20, 36, 10), (-12, -40, 8))],
+                specks(-28, -36, 56, 72, 140, "#2c363e", .5, .5),
                 line("M-9-28Q0-36 9-28M-9 26Q0 33 9 26M-20-17Q-26 0-20 15M20-17Q26 0 20 15", "#46525c", 1.2),
                 sun(0, -39, 5, "#c9c9a8"), rect(-16, -17, 32, 32, "#56626a", 4), rect(-14, -15, 28, 28, "#0e1820", 3),
                 vine(rng, -33, -28, -2, 104, .6), vine(rng, 34, 10, 0, 66, .55), vine(rng, -31, -30, 22, -20, .5))
     carving = [rect(-14, -15, 28, 28, face("#5f7f6c"), 3),
-            [use("ivy", *bearing(4, a), a, .72, GREENS[3] if a % 60 else "#7fae80") for a in range(0, 360, 30)],
-            oval(0, -1, 6.6, 7.6, ball("#9fc096")), line("M-5-2q2 1.6 3.5 0M1.5-2q2 1.6 3.5 0M-2.4 3.6q2.4 1.6 4.8 0", "#1f3828"),
-            line("M-5.5-4Q-2-6-.8-3L-1.3 1.4H1.3L.8-3Q2-6 5.5-4", "#4a7050")]
+               [use("ivy", *bearing(4, a), a, .72, GREENS[3] if a % 60 else "#7fae80") for a in range(0, 360, 30)],
+               oval(0, -1, 6.6, 7.6, ball("#9fc096")), line("M-5-2q2 1.6 3.5 0M1.5-2q2 1.6 3.5 0M-2.4 3.6q2.4 1.6 4.8 0", "#1f3828"),
+               line("M-5.5-4Q-2-6-.8-3L-1.3 1.4H1.3L.8-3Q2-6 5.5-4", "#4a7050")]
     clip = target("box6", 7, 216, 234, (-31, -44, 62, 84), pickup("pt1", 22, 0, -1, 19, tw_on="2-7"),
                   group(moving("7: y 27", carving), tw_window="-14 -15 28 28"),
                   [socket(i + 1, x, y, setting("it-lozenge", 18, "#b9c4d0", "#2f6a66"), lit_symbol("it-lozenge-rim", "it-lozenge", 18))
@@ -78,16 +84,16 @@ def green_man(rng):
 
 def moon_dial(rng):
     """Four moons part the clouds in the middle of the dial."""
-    spout = [dot(0, 62, 5, ball(BRASS)), dot(0, 63.5, 1.6, INK), line("M-3 60.5h1.5M1.5 60.5h1.5", INK),
+    spout = [disc(0, 62, 5, ball(BRASS)), disc(0, 63.5, 1.6, INK), line("M-3 60.5h1.5M1.5 60.5h1.5", INK),
              line("M0 64V88", "#bfe6ff", 1.6, .7), line("M.3 65V88", "#ffffff", .4, stroke_dasharray="3 2")]
     body = prop("moon-dial", 358, 224,
                 group(turned("M22 44L22 49Q9 52 11 62Q18 74 13 82L22 92", barrel(STONE)), filter="url(#pitted)"), spout,
                 [at(0, 0, rod("M10 46C34 52 56 34 48 16Q44 10 41 16T46 20", BRASS, 2.6), size=side) for side in (-1, 1)],
                 [sparkle(*bearing(45, a), 5 if a % 30 == 0 else 3, GOLD) for a in range(-90, 91, 15)],
-                dot(0, 0, 43, ball(BRASS)), dot(0, 0, 39.5, face("#22356e")), ticks(37, 39.5, 56, GOLD), rivets(41.3, 28),
+                disc(0, 0, 43, ball(BRASS)), disc(0, 0, 39.5, face("#22356e")), ticks(37, 39.5, 56, GOLD), rivets(41.3, 28),
                 ring(0, 0, 27, GOLD, .4, stroke_dasharray="1 1.2"),
-                [[sparkle(*bearing(28, a), 3, GOLD), [dot(*bearing(r, a + b), .5, CREAM) for r, b in ((33, 10), (22, -12), (34, -9))]]
-                 for a in range(45, 360, 90)], dot(0, 0, 17, ball(BRASS)), dot(0, 0, 15, "#080e22"), vine(rng, -16, 48, -5, 38, .45))
+                [[sparkle(*bearing(28, a), 3, GOLD), [disc(*bearing(r, a + b), .5, CREAM) for r, b in ((33, 10), (22, -12), (34, -9))]]
+                 for a in range(45, 360, 90)], disc(0, 0, 17, ball(BRASS)), disc(0, 0, 15, "#080e22"), vine(rng, -16, 48, -5, 38, .45))
     cloud = [path("M0-15A15 15 0 0 1 0 15z", face("#4a62a8")),
              path("M0 3Q2-2 6 0 9-4 12 0L15 1A15 15 0 0 1 0 15z", face("#b9c8e4")),
              path("M0 8Q4 3 7 7 10 5 12.6 8A15 15 0 0 1 0 15z", face("#eef2fb")), sparkle(5, -7, 2.6, GOLD)]
@@ -98,7 +104,7 @@ def moon_dial(rng):
     clip = target("box10", 7, 358, 224, (-43, -43, 86, 86), pickup("pt1", 31, 0, 0, 20, tw_on="2-7"),
                   [moving("5: scalex 0.35; 7: scalex 0.1 alpha 0", at(0, 0, cloud, size=side), pivot=f"{15 * side} 0") for side in (-1, 1)],
                   [socket(i + 1, *bearing(27.5, 90 * i), empty(90 * i),
-                          [dot(0, 0, 8.4, ball("#dfe8ff")), at(0, 0, moon(0, 0, 7.6, "#fff3b8"), turn=90 * i)]) for i in range(4)])
+                          [disc(0, 0, 8.4, ball("#dfe8ff")), at(0, 0, moon(0, 0, 7.6, "#fff3b8"), turn=90 * i)]) for i in range(4)])
     return body, clip
 
 
@@ -110,7 +116,7 @@ def wand_casket():
                 path("M-42 7H42L48 13H-48z", "#b7c2c4"), rect(-48, 13, 96, 3.5, roll(STONE), 1.5), shadow(0, 11, 46, .08),
                 path("M-33-18H33L37-11H-37z", "#4a1024", stroke=GOLD, stroke_width=.8), rect(-37, -11, 74, 21, face(lacquer), 1),
                 rect(-35.5, -9.5, 71, 18, "none", 1, stroke=GOLD, stroke_width=.6),
-                [[sparkle(x, -.5, 2.6, GOLD), dot(x, -6, .5, GOLD), dot(x, 5, .5, GOLD)] for x in (-32, -10.5, 10.5, 32)],
+                [[sparkle(x, -.5, 2.6, GOLD), disc(x, -6, .5, GOLD), disc(x, 5, .5, GOLD)] for x in (-32, -10.5, 10.5, 32)],
                 [oval(x, 10.5, 4, 1.8, ball(BRASS)) for x in (-32, 32)])
     lining = [path("M-33-18L-36-42Q0-48 36-42L33-18z", face(lacquer), stroke=GOLD, stroke_width=.8),
               path("M-30-20L-32-39.5Q0-45 32-39.5L30-20z", ball("#a02c48")),

@@ -1,11 +1,16 @@
 """Draws main4.svg, the observatory: a stone drum under a painted dome, slit open for the great telescope."""
 import random
 
+from kit.drawing import define_gradient, disc, group, oval, path, polyline, rect, ring, tag, ways
+
 import furnish
 import instruments
 import plants
-from brushes import *
+from brushes import (BRASS, CREAM, FLAME, GOLD, INK, IRON, MOONLIGHT, STONE, WOOD, at, bearing, cameras, candle, chain, course,
+                     floor_circle, full_moon, gear, glass, ground, halo, item, lantern, lighting, line, moon, nested, pickup, pile, prop,
+                     rivets, rod, shadow, sparkle, specks, stars, streak, sun, ticks, tint, turned, use, wall, write_room)
 from main4_targets import OAK, targets
+from paints import ball, barrel, face, roll, tone
 
 rng = random.Random(4)
 DADO, CORNICE = 30, 128  # heights on the wall
@@ -58,8 +63,8 @@ def painted_dome():
 
 def open_slit():
     outline = polyline(meridian(SLIT[0]) + meridian(SLIT[1])[::-1]) + "z"
-    sky = gradient("open-sky", [(0, "#0a1238"), (.6, "#2f5aa8"), (1, "#9cc4e8")], x2=0, y2=1)
-    return group(el("clipPath", path(outline, None), id="slit-outline"),
+    sky = define_gradient("open-sky", [(0, "#0a1238"), (.6, "#2f5aa8"), (1, "#9cc4e8")], x2=0, y2=1)
+    return group(tag("clipPath", path(outline, None), id="slit-outline"),
                  group(path(outline, sky), streak(490, 100, 180, -55, "#d8c8ff", .4), stars(rng, 400, 30, 180, 135, 150),
                        full_moon(528, 112, 13), clip_path="url(#slit-outline)"),
                  [[rod(polyline(meridian(a)), IRON, 9), line(polyline(meridian(a)), MOONLIGHT, 1.2, .6, stroke_dasharray=".01 5")]
@@ -75,7 +80,8 @@ def drum():
             blocks += [path(polyline(corners), face(rng.choice(["#787284", "#867a7c", "#6a6a80", "#8c807a"]))),
                        line(polyline(corners[2:]), "#c8bcb0", .6, .35)]
     phases = [(sun, moon)[i % 2](*point, 3.6, GOLD) for i, point in enumerate(course(CORNICE - 2, steps=44))]
-    return group(group(path(polyline(course(CORNICE) + course(0)[::-1]), "#2c2834"), blocks, nested(furnish.cracks)(0, 180, 720, 90, 150, "#2c2834", .6)),
+    return group(group(path(polyline(course(CORNICE) + course(0)[::-1]), "#2c2834"), blocks,
+                       nested(furnish.cracks)(0, 180, 720, 90, 150, "#2c2834", .6)),
                  nested(instruments.low_bookcases)(wall, DADO),
                  [line(polyline(course(CORNICE - 9)), INK, depth, .12) for depth in (8, 18, 32, 50)],
                  line(polyline(course(CORNICE - 2)), "#4a1f2c", 14), phases,
@@ -100,8 +106,9 @@ def floor():
 
 
 def round_window():
-    return prop("round-window", 584, 212, dot(0, 0, 36, face("#9a929a")), ticks(29, 36, 16, "#2c2834", .6),
-                dot(0, 0, 29, gradient("window-sky", [(0, "#16285c"), (1, "#5f8cc0")], x2=0, y2=1)), stars(rng, -20, -20, 40, 30, 20),
+    return prop("round-window", 584, 212, disc(0, 0, 36, face("#9a929a")), ticks(29, 36, 16, "#2c2834", .6),
+                disc(0, 0, 29, define_gradient("window-sky", [(0, "#16285c"), (1, "#5f8cc0")], x2=0, y2=1)),
+                stars(rng, -20, -20, 40, 30, 20),
                 path("M-27 11Q-14 2-2 12T26 12A29 29 0 0 1-27 11", "#22386a"), ring(0, 0, 29, IRON, 2), ring(0, 0, 12, IRON, 1),
                 ticks(12, 29, 8, IRON, 1), [path(f"M{x - 4} 50h8v6q-2 8-8 10z", face(STONE)) for x in (-20, 20)],
                 path("M-28 42H28L33 48H-33z", "#aaa6b4"), rect(-33, 48, 66, 4, roll("#8a8496"), 1))
@@ -111,12 +118,13 @@ def telescope():
     def section(start, end, near, far, colour):
         # Shaded in user space: librsvg measures the box of a turned shape too generously.
         stops = [(0, tone(colour, -.3)), (.2, tone(colour, .6)), (.42, colour), (.8, tone(colour, -.72)), (1, tone(colour, -.45))]
-        fill = gradient(f"tube{far}-{colour[1:]}", stops, gradientUnits="userSpaceOnUse", x2=0, y1=-far, y2=far)
-        return path(f"M{start} {-near}L{end} {-far}Q{end + far * .3} 0 {end} {far}L{start} {near}Q{start + near * .3} 0 {start} {-near}", fill)
+        fill = define_gradient(f"tube{far}-{colour[1:]}", stops, gradientUnits="userSpaceOnUse", x2=0, y1=-far, y2=far)
+        return path(f"M{start} {-near}L{end} {-far}Q{end + far * .3} 0 {end} {far}L{start} {near}Q{start + near * .3} 0 {start} {-near}",
+                    fill)
 
     def collar(x, r, width=6):
         return [section(x, x + width, r, r, BRASS),
-                [dot(x + width / 2 + r * .15 * (1 - k * k), k * r, r * .04, GOLD) for k in (-.75, -.3, .3, .75)]]
+                [disc(x + width / 2 + r * .15 * (1 - k * k), k * r, r * .04, GOLD) for k in (-.75, -.3, .3, .75)]]
 
     finder = [section(-74, -64, 2, 2, GOLD), section(-66, 8, 3, 4, COPPER), collar(-44, 5, 3), collar(6, 6, 9)]
     tube = [rod("M-42-18V-29M-6-20V-29", BRASS, 2.6), at(0, -30, finder),
@@ -124,7 +132,7 @@ def telescope():
             section(-80, -68, 11, 17, BRASS), section(-68, 150, 17, 24, "#d8d2c0"), section(26, 94, 21, 22, ENAMEL),
             star_figure(38, -4, "0,0 10,-6 20,2 30,-4 44,4 36,10"), moon(120, -2, 7, BRASS),
             collar(-70, 19), collar(-26, 21, 8), collar(20, 22, 8), collar(92, 24), section(146, 184, 27, 27, BRASS),
-            collar(142, 28), collar(180, 29, 4), rod("M-78 22L-4 26M-60 18v5", "#b9c4c8", 1.4), dot(-79, 22, 2.4, ball(OAK))]
+            collar(142, 28), collar(180, 29, 4), rod("M-78 22L-4 26M-60 18v5", "#b9c4c8", 1.4), disc(-79, 22, 2.4, ball(OAK))]
     dais = [[path(f"M{-r} {y}v8A{r} {r * .24} 0 0 0 {r} {y + 8}v-8z", barrel("#6a6478")), oval(0, y, r, r * .24, face("#a09aa8"))]
             for r, y in ((104, 130), (80, 121))]
     inlay = [oval(0, 121, 75, 18, "none", stroke=BRASS, stroke_width=.8),
@@ -133,18 +141,20 @@ def telescope():
                 group(dais, filter="url(#pitted)"), inlay, shadow(6, 122, 52),
                 turned("M22 26L22 32L15 36Q14 84 26 104L33 110L33 120", barrel("#2f5a58")),
                 line("M-21 32Q0 38 21 32M-26 104Q0 113 26 104M-33 111Q0 123 33 111", GOLD, 1.4),
-                rect(-11, 52, 22, 42, "#0e1418", 10, stroke=BRASS, stroke_width=1.4), gear(-2, 63, 7), gear(4, 74, 5, COPPER), gear(-3, 84, 6),
-                rod("M0 0L52 48", "#9aa8b0", 4.5), dot(44, 41, 10, ball(IRON)), dot(55, 51, 7.5, ball(BRASS)), gear(0, 16, 25, COPPER),
-                at(0, 0, tube, turn=-42), dot(0, 0, 16, ball(BRASS)), ticks(12, 15.4, 36, "#4a2c14"), dot(0, 0, 10, face(ENAMEL)), sun(0, 0, 8))
+                rect(-11, 52, 22, 42, "#0e1418", 10, stroke=BRASS, stroke_width=1.4), gear(-2, 63, 7), gear(4, 74, 5, COPPER),
+                gear(-3, 84, 6),
+                rod("M0 0L52 48", "#9aa8b0", 4.5), disc(44, 41, 10, ball(IRON)), disc(55, 51, 7.5, ball(BRASS)), gear(0, 16, 25, COPPER),
+                at(0, 0, tube, turn=-42), disc(0, 0, 16, ball(BRASS)), ticks(12, 15.4, 36, "#4a2c14"), disc(0, 0, 10, face(ENAMEL)),
+                sun(0, 0, 8))
 
 
 def viewing_glass():
     """The eyepiece throws the ringed planet on a ground glass."""
-    planet = at(0, 0, oval(0, 0, 12.5, 3.6, "none", stroke="#e8d2a0", stroke_width=2), dot(0, 0, 6.4, ball("#e8b468")),
+    planet = at(0, 0, oval(0, 0, 12.5, 3.6, "none", stroke="#e8d2a0", stroke_width=2), disc(0, 0, 6.4, ball("#e8b468")),
                 line("M-5.6-2.4Q0-1 5.6-2.4M-4-4.6Q0-3.6 4-4.6", "#a86a34", .7), line("M-12.5 0A12.5 3.6 0 0 0 12.5 0", "#fbeac0", 2),
                 turn=-18)
     return prop("viewing-glass", 256, 304, shadow(2, 44, 20), rod("M0 16V32M0 30L-12 44M0 30L12 44M0 30V47", BRASS, 2.2),
-                dot(0, 0, 18, ball(BRASS)), rivets(16.7, 16, .5), dot(0, 0, 15.4, "#0a1030"), stars(rng, -10, -10, 20, 20, 12),
+                disc(0, 0, 18, ball(BRASS)), rivets(16.7, 16, .5), disc(0, 0, 15.4, "#0a1030"), stars(rng, -10, -10, 20, 20, 12),
                 halo(0, 0, 15, "#ffd890", .4), planet, tint("M18-16L-6-14 12 9z", MOONLIGHT, .16))
 
 
@@ -152,7 +162,7 @@ def orrery():
     orbits = [(26, 250, 3.4, "#b9a898"), (42, 100, 5, "#4f9ad0"), (58, 215, 4.4, "#d0603c"), (74, 130, 8, "#d8a868")]
     return prop("orrery", 176, 106, chain(0, -70, -10), line("M0-46L-74 0M0-46L74 0", BRASS, .4), halo(0, 0, 56, FLAME, .7),
                 [oval(0, 0, r, r * .3, "none", stroke=BRASS, stroke_width=1.3) for r, *_ in orbits], sun(0, 0, 17, "#ffd060"),
-                [dot(*bearing(r, a, .3), size, ball(colour)) for r, a, size, colour in orbits])
+                [disc(*bearing(r, a, .3), size, ball(colour)) for r, a, size, colour in orbits])
 
 
 def mineral_shelf():
@@ -162,9 +172,10 @@ def mineral_shelf():
 
     return prop("mineral-shelf", 232, 216, halo(3, 4, 50, INK, .6), path("M-32 28V-24Q0-38 32-24V28z", face(OAK), filter="url(#grainV)"),
                 path("M-29 25V-22Q0-34 29-22V25z", ball("#23404a")), [rect(-34, y, 68, 3, roll("#8a5832"), 1) for y in (-7, 23)],
-                crystals(-18, -7, "#b07cf0"), dot(0, -14, 7, ball("#8a7a6a")), dot(0, -14, 5.2, "#dfeef0"), dot(0, -14, 3.8, "#2f8ab0"),
-                at(0, -14, ticks(1.4, 4.6, 14, "#c8f0ff", .4)), [rect(x, y, 5.5, 5.5, face(GOLD)) for x, y in ((13, -12.5), (19, -12.5), (15.5, -17.5))],
-                crystals(21, 23, "#5fd8b0"), dot(-21, 17, 6, ball("#c9a878")),
+                crystals(-18, -7, "#b07cf0"), disc(0, -14, 7, ball("#8a7a6a")), disc(0, -14, 5.2, "#dfeef0"), disc(0, -14, 3.8, "#2f8ab0"),
+                at(0, -14, ticks(1.4, 4.6, 14, "#c8f0ff", .4)),
+                [rect(x, y, 5.5, 5.5, face(GOLD)) for x, y in ((13, -12.5), (19, -12.5), (15.5, -17.5))],
+                crystals(21, 23, "#5fd8b0"), disc(-21, 17, 6, ball("#c9a878")),
                 line("M-21 17a1 1 0 0 1 2 0 2.4 2.4 0 0 1-4.6 0 3.8 3.8 0 0 1 7.4-.5", "#5a3c22"),
                 oval(0, 21.5, 11, 2, ball("#8c2f48")),
                 [[rect(x - 4, y + .4, 8, 2.2, CREAM), line(f"M{x - 2.6} {y + 1.5}h5", WOOD, .3)] for x in (-19, 0, 19) for y in (-7, 23)])
@@ -174,14 +185,16 @@ def chart_desk():
     scrolls = [[rect(-52 + i * 5, 27 - i % 2 * 5, 44, 6, roll(CREAM), 3), line(f"M{-30 + i * 5} {27.5 - i % 2 * 5}v5", "#a02c48", 1.2)]
                for i in range(2)]
     return prop("chart-desk", 92, 400, shadow(0, 62, 84, .16),
-                group([at(x, y, turned(f"M4 0Q7 10 3 16Q5 24 2.4 {h}", barrel(OAK))) for x, y, h in ((-44, 4, 42), (56, 0, 44), (-60, 12, 52), (44, 12, 52))],
+                group([at(x, y, turned(f"M4 0Q7 10 3 16Q5 24 2.4 {h}", barrel(OAK)))
+                       for x, y, h in ((-44, 4, 42), (56, 0, 44), (-60, 12, 52), (44, 12, 52))],
                       rect(-60, 33, 112, 4, face(OAK)), path("M-52-20H66L54 8H-72z", face("#9a6438")), rect(-72, 8, 126, 9, face(OAK)),
-                      path("M54 8L66-20v8L54 17z", "#341d12"), filter="url(#grainH)"), dot(-8, 12.5, 1.8, ball(BRASS)), scrolls,
+                      path("M54 8L66-20v8L54 17z", "#341d12"), filter="url(#grainH)"), disc(-8, 12.5, 1.8, ball(BRASS)), scrolls,
                 path("M-49-18H61L51 6H-66z", face("#2f6a58"), stroke=GOLD, stroke_width=.5),
                 path("M-27-17H34L28 6H-38z", face(CREAM)), rod("M-27-17L-38 6", "#e0cfa4", 3),
                 line("M14-5q3-2 5 0t-5 4-9-4 13-7 11 8", "#5a3c22", .4), nested(furnish.handwriting)(-28, -4, 15, 5), shadow(-2, -4, 12),
                 rod("M16 4L30-8 26 5", BRASS, .9), pile(-43, -8, 2, 22, 4),
-                at(-43, -16, turned("M2 -6L2 -4Q5 -3 4.5 0", ball("#22305c")), path("M0-5Q0-20 10-27 9-14 0-5", face("#eef2f6")), line("M0-5L8-23", STONE, .3)),
+                at(-43, -16, turned("M2 -6L2 -4Q5 -3 4.5 0", ball("#22305c")), path("M0-5Q0-20 10-27 9-14 0-5", face("#eef2f6")),
+                   line("M0-5L8-23", STONE, .3)),
                 oval(46, -10, 7, 2.2, ball(BRASS)), candle(46, -10, 16))
 
 
@@ -192,23 +205,25 @@ def scrying_ball():
              [sparkle(x, y, 2, GOLD) for x, y in ((-19, 35), (-9, 36), (9, 36), (19, 35))], moon(0, 39, 3.6, GOLD)]
     return prop("scrying-ball", 520, 308, shadow(2, 62, 28), rod("M0 28V48M0 46Q-12 48-17 62M0 46Q12 48 17 62M0 46V65", OAK, 4),
                 cloth, shadow(1, 27, 15), at(0, 26, turned("M10 -12Q3 -6 11 0", barrel(BRASS))), candle(-21, 26.5, 6), candle(21, 27, 4),
-                halo(0, 0, 34, "#8fb4ff", .7), dot(0, 0, 17, ball("#2f4f9a")), plants.spray(rng, "fern", 0, 15, 4, .15, 50),
-                line("M-9 10V-3Q-9-11 0-13 9-11 9-3V10zM-5 10V-3Q-5-11 0-13 5-11 5-3V10M0-13v-3", GOLD, .45), dot(0, 0, 17, glass()),
+                halo(0, 0, 34, "#8fb4ff", .7), disc(0, 0, 17, ball("#2f4f9a")), plants.spray(rng, "fern", 0, 15, 4, .15, 50),
+                line("M-9 10V-3Q-9-11 0-13 9-11 9-3V10zM-5 10V-3Q-5-11 0-13 5-11 5-3V10M0-13v-3", GOLD, .45), disc(0, 0, 17, glass()),
                 line("M-13-5Q-11-12-4-14", "#ffffff", 1.2, .7), rod("M-8 15Q-14 13-15 8M8 15Q14 13 15 8", BRASS, 1.8))
 
 
 def owl():
     return prop("owl", 552, 163, path("M-8-4C-13-18-8-26 0-26S13-18 8-4L0 3z", ball("#9a7448")), oval(0, -9, 5.4, 8, ball("#e8d8b4")),
                 path("M-8-22L-9-32-3-28H3L9-32 8-22Q0-14-8-22", ball("#a88050")),
-                [[dot(x, -23, 3.6, CREAM), dot(x, -23, 2, "#f0a02a"), dot(x, -23, 1.1, INK)] for x in (-3.6, 3.6)],
+                [[disc(x, -23, 3.6, CREAM), disc(x, -23, 2, "#f0a02a"), disc(x, -23, 1.1, INK)] for x in (-3.6, 3.6)],
                 path("M-1-21H1L0-18z", "#4a2c14"), line("M-3-12l1 1 1-1M1-12l1 1 1-1M-1-8l1 1 1-1M-3-1v2M3-1v2", "#6a4a28"))
 
 
 def clutter():
-    globe = [shadow(0, 46, 26), turned("M3 22Q7 30 3 36L16 44", barrel(OAK)), dot(0, 0, 20, ball("#2f62a0")), specks(-13, -13, 26, 26, 40, CREAM),
+    globe = [shadow(0, 46, 26), turned("M3 22Q7 30 3 36L16 44", barrel(OAK)), disc(0, 0, 20, ball("#2f62a0")),
+             specks(-13, -13, 26, 26, 40, CREAM),
              star_figure(-12, -6, "0,0 7,-6 14,0 11,10 21,7"), line("M-20 0Q0 10 20 0M0-20Q-14 0 0 20M0-20Q14 0 0 20", GOLD, .3),
              rod("M10-21A23 23 0 0 1-10 21", BRASS, 2.2)]
-    ladder = [rod("".join(f"M{i * 1.9} {-i * 18}l21 2" for i in range(1, 9)), "#8a5832", 2.4), rod("M0 0L16-150M22 3L36-148", "#8a5832", 3.4)]
+    ladder = [rod("".join(f"M{i * 1.9} {-i * 18}l21 2" for i in range(1, 9)), "#8a5832", 2.4),
+              rod("M0 0L16-150M22 3L36-148", "#8a5832", 3.4)]
     return [prop("ladder", 668, 334, shadow(12, 2, 24), ladder), nested(instruments.furnishings)(), prop("star-globe", 564, 420, globe),
             prop("dome-lantern", 648, 104, chain(0, -70, 0), lantern(0, 0, 1.1)),
             prop("wall-lantern", 30, 160, rod("M-14 12Q-12-6 0-2", IRON, 2), lantern(0, 0))]

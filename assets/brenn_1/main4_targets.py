@@ -1,5 +1,9 @@
 """The observatory's cabinet and its five locks. Each gives its still body and the clip of its moving parts."""
-from brushes import *
+from kit.drawing import disc, group, oval, path, polyline, rect, ring
+
+from brushes import (BRASS, CREAM, GOLD, INK, IRON, OUTLINE, at, bearing, gear, halo, hollow, item, line, moon, moving, pickup, prop, rod,
+                     shadow, sparkle, sun, target, tint, turned, use)
+from paints import ball, barrel, face, roll
 from plants import GREENS
 
 OAK, PINE, ROPE, VIOLET = "#6a3f26", "#b08650", "#c9a66a", "#a868f0"
@@ -15,7 +19,7 @@ def tile_cabinet():
         middle = 18.5 * side
         front = [rect(middle - 18.5, -31, 37, 62, face(OAK)), rect(middle - 16.4, -27, 32.8, 54, face(BRASS), 1),
                  [tile(middle + 10.5 * column, 10.5 * row) for column in (-1, 0, 1) for row in range(-2, 3)],
-                 dot(1.4 * side, 0, 1.2, ball(GOLD))]
+                 disc(1.4 * side, 0, 1.2, ball(GOLD))]
         back = [path(f"M{37 * side} -31l{17 * side} -5v72l{-17 * side} -5z", face("#8a5832")),
                 line(f"M{40 * side} -27l{11 * side} -3v60l{-11 * side} -3z", "#3a2012", .7), sparkle(45.5 * side, 0, 4, GOLD)]
         return [moving("4: scalex 0.1 ease in", front, pivot=f"{37 * side} 0", on="1-4"),
@@ -56,7 +60,7 @@ def moon_planter():
     clip = target("box2", 7, 584, 238, (-26, -30, 52, 52),
                   moving("2: y -8; 3: y 0 scale 0.5", item(11, 0, -2, 13), on="2-3"),
                   moving("3: scale 0.2; 5: scale 1 ease out", shoot, on="3-7"),
-                  moving("4: scale 0.2 y 12; 7: scale 1 y 0 rotate 30", bloom, dot(0, -36, 6, ball("#5a2450")), pivot="0 -36", on="4-7"),
+                  moving("4: scale 0.2 y 12; 7: scale 1 y 0 rotate 30", bloom, disc(0, -36, 6, ball("#5a2450")), pivot="0 -36", on="4-7"),
                   pickup("pt1", 12, 0, -36, 21, tw_on="6-7", tw_keys="6: scale 0.6; 7: scale 1"))
     return body, clip
 
@@ -67,18 +71,20 @@ def nailed_crate(rng):
     body = prop("nailed-crate", 236, 420, shadow(8, 21, 62, .22),
                 group(path("M-35-24L-22-35H45L35-24z", face("#c9a068")), path("M35-24L45-35V14L35 27z", "#5a3c22"),
                       line("M-31-27.5H38M-26-31.5H42M35-8L45-19M35 10L45-2", "#35200e"), rect(-35, -24, 70, 51, face(PINE)),
-                      filter="url(#grainH)"), rect(-29, -19, 58, 41, "#1a100a"), tint("M-29-19H29L22-12H-20V12L-29 22z", PINE, .2), line(straw, "#d8b45c", .5),
+                      filter="url(#grainH)"), rect(-29, -19, 58, 41, "#1a100a"), tint("M-29-19H29L22-12H-20V12L-29 22z", PINE, .2),
+                line(straw, "#d8b45c", .5),
                 [at(x, y, path("M0 0H13V4.5H5.5V13H0z", face("#4a5660"), transform=f"scale({-x / 35} {1 if y < 0 else -1})"))
                  for x in (-35, 35) for y in (-24, 27)], rod("M38-12q3 12 5-6", ROPE, 1.5),
-                [dot(x, y, .9, ball("#7c8890")) for x in (-32, 32) for y in (-21, -7, 9, 24)],
-                shadow(24, -28, 17), [[line(coil, "#4a3018", 2.6), line(coil, ROPE, 1.8), line(coil, "#8a6a3c", 1, stroke_dasharray=".01 2")]
-                                      for coil in (f"M11 {-30 - i * 2}a11 3.2 0 0 1 22 0 11 3.2 0 0 1-22 0" for i in range(3))])
+                [disc(x, y, .9, ball("#7c8890")) for x in (-32, 32) for y in (-21, -7, 9, 24)],
+                shadow(24, -28, 17),
+                [[line(coil, "#4a3018", 2.6), line(coil, ROPE, 1.8), line(coil, "#8a6a3c", 1, stroke_dasharray=".01 2")]
+                 for coil in (f"M11 {-30 - i * 2}a11 3.2 0 0 1 22 0 11 3.2 0 0 1-22 0" for i in range(3))])
 
     def half(side):
         edge = "L1-19-2-11 2-5-1 2 3 9-2 15 0 22"
         return [path(f"M{29 * side} -19{edge}H{29 * side}z", face(PINE), filter="url(#grainH)"),
                 line(f"M0-5.5H{29 * side}M0 8.5H{29 * side}", "#35200e", .7),
-                [dot(26 * side, y, .8, ball("#7c8890")) for y in (-12, 1.5, 15)]]
+                [disc(26 * side, y, .8, ball("#7c8890")) for y in (-12, 1.5, 15)]]
 
     chips = [moving(f"9: alpha 1; 14: x {dx} y {dy} rotate {dx * 9} alpha 0 ease out", path("M-3 0L0-1.4 4 0 0 1z", "#f0d49a"), on="9-14")
              for dx, dy in ((-30, -22), (26, -28), (-14, -34), (36, -6))]
@@ -97,18 +103,22 @@ def stone_egg():
     twigs = "".join(f"M{-21 + i * 1.3} {1 + i * 7 % 6}q6 {5 - i % 4 * 1.4} 12 {i * 3 % 5 - 2}" for i in range(24))
     body = prop("stone-egg", 626, 330, shadow(2, 58, 34),
                 group(turned("M23 10L23 14Q14 16 14 20L15 46Q22 50 23 56", barrel("#8a8496")), oval(0, 10, 23, 4.5, "#aaa6b4"),
-                      filter="url(#pitted)"), line("M-12 21V45M12 21V45", "#3c3848", 1.2), line("M-16 47Q0 52 16 47M-22 14Q0 21 22 14", GOLD, .9),
+                      filter="url(#pitted)"), line("M-12 21V45M12 21V45", "#3c3848", 1.2),
+                line("M-16 47Q0 52 16 47M-22 14Q0 21 22 14", GOLD, .9),
                 rect(-9, 20, 18, 23, ball(BRASS), 8), hollow(23, 0, 31.5, 19),
                 tint("M-17 12q4 3 9 2v5q-1 3-2 0v-3l-3 0v7q-1.5 3-2.5 0z", VIOLET, .8), oval(0, 4, 20, 6, ball("#6a4a22")))
     top = [path(f"M-14-9{crack}C13-22 7-31 0-31S-13-22-14-9", ball("#9a9aa4"), filter="url(#pitted)"),
            path("M0-27Q5-20 3-18T-3-18 0-27", ball(VIOLET)), line("M-8-20l3 2M7-21l2 4", "#44444e", .4)]
     clip = target("box7", 22, 626, 330, (-26, -34, 52, 80),
                   pickup("pt1", 24, 0, -23, 27, tw_on="15-22", tw_keys="15: y 14 scale 0.4; 21: y 0 scale 1 ease out"),
-                  path(f"M-14-9{crack}C15 12-15 12-14-9", ball("#84848f"), filter="url(#pitted)"), line(twigs, "#3a2410", 1.5), line(twigs, "#d0a458", .7),
+                  path(f"M-14-9{crack}C15 12-15 12-14-9", ball("#84848f"), filter="url(#pitted)"), line(twigs, "#3a2410", 1.5),
+                  line(twigs, "#d0a458", .7),
                   moving("10: rotate 0; 11: rotate -6; 12: rotate 6; 13: rotate -6; 14: rotate 0; 20: x -24 y -14 rotate -80 alpha 0",
                          top, pivot="0 -12", on="1-20"),
-                  moving("7: alpha 0; 13: alpha 1; 21: alpha 0", halo(0, -12, 32, VIOLET, .9), line(f"M-14-9{crack}", "#f6e6ff", .9), on="7-21"),
-                  moving("6: scaley 0.1; 8: scaley 1; 11: alpha 1; 13: alpha 0", rod("M3-41Q0-38 0-29", VIOLET, 1.8), pivot="3 -41", on="6-13"),
+                  moving("7: alpha 0; 13: alpha 1; 21: alpha 0", halo(0, -12, 32, VIOLET, .9), line(f"M-14-9{crack}", "#f6e6ff", .9),
+                         on="7-21"),
+                  moving("6: scaley 0.1; 8: scaley 1; 11: alpha 1; 13: alpha 0", rod("M3-41Q0-38 0-29", VIOLET, 1.8), pivot="3 -41",
+                         on="6-13"),
                   moving("2: rotate 0; 6: rotate -110; 12: alpha 1; 15: alpha 0", item(23, 12, -44, 22), pivot="12 -44", on="2-15"))
     return body, clip
 
@@ -118,10 +128,11 @@ def eagle_shield():
     outline = "M0-22Q10-17 20-21C23 2 16 17 0 25-16 17-23 2-20-21Q-10-17 0-22z"
     laurel = [use("leaf", *bearing(29, side * a), side * (a - 90 + lean), .42, "#e6c468" if lean > 0 else "#b8963e")
               for side in (-1, 1) for a in range(60, 180, 13) for lean in (-25, 25)]
-    body = prop("eagle-shield", 474, 230, halo(2, 4, 38, INK, .7), rod("M-27-14A29.5 29.5 0 1 0 27-14", BRASS, .9), laurel, path(outline, "#140c14", stroke="#8a8496", stroke_width=3),
+    body = prop("eagle-shield", 474, 230, halo(2, 4, 38, INK, .7), rod("M-27-14A29.5 29.5 0 1 0 27-14", BRASS, .9), laurel,
+                path(outline, "#140c14", stroke="#8a8496", stroke_width=3),
                 path("M-13 12Q-14 5 0 5T13 12Q0 18-13 12", ball("#a02c48")), line("M-13 12Q0 18 13 12", GOLD),
                 path("M-9-22L-12-32-5-28 0-35 5-28 12-32 9-22z", ball(GOLD)), rod("M-9-22.5H9", BRASS, 1.8),
-                [dot(x, y, 1.3, ball(CREAM)) for x, y in ((-12, -32), (0, -35), (12, -32))], dot(0, -27, 1.4, ball("#cf2a35")))
+                [disc(x, y, 1.3, ball(CREAM)) for x, y in ((-12, -32), (0, -35), (12, -32))], disc(0, -27, 1.4, ball("#cf2a35")))
     clip = target("box8", 7, 474, 230, (-26, -28, 52, 56), pickup("pt1", 25, 0, -3, 20, tw_on="3-7"),
                   moving("3: scalex 1; 7: scalex 0.2", path(outline, ball(BRASS)), path(outline, ball("#3a62b0"), transform="scale(.88)"),
                          hollow(24, 0, -1, 31), group(item(24, 0, -1, 31), tw_on="2-7"), pivot="-24 0"))
@@ -142,7 +153,8 @@ def weight_shaft():
                 rect(-41, -40, 18, 22, ball(BRASS), 3), hollow(28, -32, -29, 17),
                 [rect(x - 3.2, -8, 6.4, 8, face(IRON), 1) for x in (-32, 32)])
     clip = target("box9", 7, 452, 448, (-36, -68, 72, 84),
-                  moving("3: rotate 120; 7: rotate -200", gear(38, -61, 8), rod("M38-61l6 10", IRON, 1.8), dot(44, -51, 2, ball(PINE)), pivot="38 -61"),
+                  moving("3: rotate 120; 7: rotate -200", gear(38, -61, 8), rod("M38-61l6 10", IRON, 1.8), disc(44, -51, 2, ball(PINE)),
+                         pivot="38 -61"),
                   group(at(0, 6, pail, size=.4, opacity=.6), sparkle(1, 5, 3.4, "#ffd8ff"), tw_on="1-3"),
                   group(moving("3: y 36; 4: y 32; 7: y -6", rod("M0-100V-42", ROPE, 1.5), ring(0, -40.5, 1.8, "#b9c4c8", .9),
                                group(halo(0, -32, 11, "#fff1c4", .3), item(28, -1, -32, 17, opacity=.25), tw_on="1"),

@@ -1,13 +1,8 @@
 """Colours and the gradients that give a form its lit and its shaded side."""
-from markup import define, written
+from kit.drawing import define, define_gradient, mix
 
 WARM_LIGHT = '#fff0cc'
 COOL_SHADOW = '#0c0a1e'
-
-
-def mix(a, b, share):
-    channels = (int(a[i:i + 2], 16) * (1 - share) + int(b[i:i + 2], 16) * share for i in (1, 3, 5))
-    return '#' + ''.join(f'{round(c):02x}' for c in channels)
 
 
 def tone(colour, amount):
@@ -15,19 +10,12 @@ def tone(colour, amount):
     return mix(colour, WARM_LIGHT if amount > 0 else COOL_SHADOW, abs(amount))
 
 
-def gradient(id, stops, radial=False, **attributes):
-    """Stops are (offset, colour) or (offset, colour, opacity)."""
-    content = ''.join('<stop' + written(dict(zip(('offset', 'stop_color', 'stop_opacity'), stop))) + '/>'
-                      for stop in stops)
-    return define(id, 'radialGradient' if radial else 'linearGradient', written(attributes), content)
-
-
 def pattern(id, width, height, content):
-    return define(id, 'pattern', f' width="{width}" height="{height}" patternUnits="userSpaceOnUse"', content)
+    return define(id, 'pattern', content, width=width, height=height, patternUnits='userSpaceOnUse')
 
 
 def _shading(kind, colour, tones, **attributes):
-    return gradient(f'{kind}-{colour[1:]}', [(at, tone(colour, t)) for at, t in tones], **attributes)
+    return define_gradient(f'{kind}-{colour[1:]}', [(at, tone(colour, t)) for at, t in tones], **attributes)
 
 
 def ball(colour):
@@ -47,7 +35,7 @@ def face(colour):
 
 
 def haze(colour):
-    return gradient(f'haze-{colour[1:]}', [(0, colour, 1), (.45, colour, .45), (1, colour, 0)], radial=True)
+    return define_gradient(f'haze-{colour[1:]}', [(0, colour, 1), (.45, colour, .45), (1, colour, 0)], radial=True)
 
 
 BRASS = 'url(#brass)'

@@ -1,5 +1,8 @@
 """Leaves, flowers and pots. A leaf grows upwards from its origin and takes the fill of whatever places it."""
-from brushes import CLAY, at, ball, barrel, bearing, dot, group, line, oval, path, polyline, tint, tone, turned, use
+from kit.drawing import disc, group, oval, path, polyline
+
+from brushes import CLAY, at, bearing, line, tint, turned, use
+from paints import ball, barrel, tone
 
 GREENS = ["#2f7355", "#3d8a5c", "#27634f", "#55a068", "#2d7a6a"]
 SHADED = ["#143a3a", "#194740", "#1d5248", "#123034"]
@@ -31,7 +34,7 @@ def shapes():
         group(_frond(20, lambda t: 1.02 - .8 * t, 85, "leaf"), id="fern"),
         group(_frond(22, lambda t: 1.25 - .55 * t * t, 58, "blade"), id="palm"),
         group([path("M0 0C-3.5-2-3-6.5 0-7C3-6.5 3.5-2 0 0", None, transform=f"rotate({72 * i})") for i in range(5)],
-              dot(0, 0, 2.6, "#5a1a40", fill_opacity=.25, stroke="none"), dot(0, 0, 1.3, "#f6cf55"), id="blossom"),
+              disc(0, 0, 2.6, "#5a1a40", fill_opacity=.25, stroke="none"), disc(0, 0, 1.3, "#f6cf55"), id="blossom"),
     ]
 
 
@@ -76,5 +79,5 @@ def pot(x, y, size=1, colour=CLAY, **more):
 
 def toadstool(x, y, size, colour, turn=0):
     return at(x, y, path("M-1 0Q0-5-.8-9H.8Q1.5-4 1.4 0z", "#dff5ea"), path("M-5-8C-4-15 4-15 5-8Q0-6.5-5-8", ball(colour)),
-              [dot(a, b, .55, "#ffffff", stroke="none") for a, b in ((-2.4, -10), (.2, -11.6), (2.5, -9.5))],
+              [disc(a, b, .55, "#ffffff", stroke="none") for a, b in ((-2.4, -10), (.2, -11.6), (2.5, -9.5))],
               size=size, turn=turn)

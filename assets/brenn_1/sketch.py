@@ -1,38 +1,37 @@
 """Pen strokes that draw as they are called: shapes, groups and cameras."""
-import math
 import random
 from contextlib import contextmanager
+from pathlib import Path
 
-from markup import define, definitions, num, write_sheet, written
-from outlines import *
-from paints import *
+from kit import drawing
+from kit.drawing import attribute_text, define, definitions, ellipse, fresh_id, inline, smooth, tag, transform, write_sheet
+
+from paints import ball, haze, tone
 
 INK = '#1a0f10'
 PLAY_AREA = '0 45 717 435'  # what the bar and the inventory leave free, and a unit more
+ROOM_KITS = ('materials', 'room')
 
 rng = random.Random(1)
 _body = []
 
 
-def tag(name, **attributes):
-    _body.append(f'<{name}{written(attributes)}/>')
+def put(kind, /, **attributes):
+    """Draws an element that has no content."""
+    _body.append(tag(kind, **attributes))
 
 
 def _placement(at, scale, turn, slant=0):
-    steps = [f'translate({num(at[0])} {num(at[1])})' if at else '',
-             f'rotate({num(turn)})' if turn else '',
-             f'scale({num(scale)})' if scale != 1 else '',
-             f'skewX({num(slant)})' if slant else '']
-    return ' '.join(filter(None, steps)) or None
+    return transform(*at or (), scale=scale, turn=turn, slant=slant)
 
 
 @contextmanager
 def group(id=None, at=None, scale=1, turn=0, slant=0, surface=None, clip=None, **attributes):
     """`surface` names a filter; `clip` is the path outside which nothing is drawn."""
     if clip:
-        clip = define(f'clip{len(definitions)}', 'clipPath', '', f'<path d="{clip}"/>')
-    _body.append('<g' + written(dict(id=id, transform=_placement(at, scale, turn, slant), clip_path=clip,
-                                     filter=surface and f'url(#{surface})', **attributes)) + '>')
+        clip = define(fresh_id('clip'), 'clipPath', drawing.path(clip))
+    _body.append('<g' + attribute_text(dict(id=id, transform=_placement(at, scale, turn, slant), clip_path=clip,
+                                            filter=surface and f'url(#{surface})', **attributes)) + '>')
     yield
     _body.append('</g>')
 
@@ -55,14 +54,14 @@ def part(id):
 
 
 def use(id, at=None, scale=1, turn=0, surface=None, **attributes):
-    tag('use', href=f'#{id}', transform=_placement(at, scale, turn),
+    put('use', href=f'#{id}', transform=_placement(at, scale, turn),
         filter=surface and f'url(#{surface})', **attributes)
 
 
 # Shapes: each takes a fill, then an optional outline colour and width.
 
 def _shape(name, fill, edge, width, alpha, /, **attributes):
-    tag(name, **attributes, fill=fill or 'none', stroke=edge, stroke_width=width if edge else None, opacity=alpha)
+    put(name, **attributes, fill=fill or 'none', stroke=edge, stroke_width=width if edge else None, opacity=alpha)
 
 
 def path(d, fill, edge=None, width=.5, alpha=None, **attributes):
@@ -96,6 +95,16 @@ def rod(d, colour, width):
     line(d, colour, width * .8)
     with group(at=(-width * .16, -width * .16)):
         line(d, tone(colour, .55), width * .24, .8)
+
+
+def circle(x, y, r):
+    """Path data of a circle that runs clockwise."""
+    return ellipse(x, y, r, clockwise=True)
+
+
+def blob(*coordinates):
+    """A soft closed outline near the points, given as x and y in turn."""
+    return smooth(list(zip(coordinates[::2], coordinates[1::2])))
 
 
 def _curve(points):
@@ -135,7 +144,7 @@ def mirrored(draw):
 # The scene
 
 def area(x, y, w, h, **attributes):
-    tag('tw:area', x=x, y=y, width=w, height=h, **attributes)
+    _body.append(drawing.area(x, y, w, h, **attributes))
 
 
 def hollow(item, at, scale, turn=0):
@@ -153,18 +162,23 @@ def pickup(name, item, at, scale, turn=0, **attributes):
 
 def camera(view, x, y, zoom, w, h):
     """A close view of (x, y), reached by a button of w by h around that point."""
-    tag('tw:camera', on=f'zoom{view}', at=f'{x} {y}', zoom=zoom, button=f'{x - w // 2} {y - h // 2} {w} {h}')
+    _body.append(drawing.camera(view, x, y, zoom, w, h))
 
 
 def text(words, box, size, colour, **attributes):
-    _body.append(f'<text{written(dict(tw_box=box, font_size=size, fill=colour, **attributes))}>{words}</text>')
+    _body.append(inline('text', words, tw_box=box, font_size=size, fill=colour, **attributes))
+
+
+def write(name, title, body, kits=ROOM_KITS):
+    """Writes NAME.svg, which can use the level's items and the drawings of `kits`."""
+    write_sheet(Path(__file__).with_name(f'{name}.py'), title, [*(f'../kit/{kit}.svg' for kit in kits), 'items.svg'], (), body)
 
 
 @contextmanager
-def sheet(name, title, kits=('materials', 'room')):
+def sheet(name, title, kits=ROOM_KITS):
     """Writes what is drawn inside to NAME.svg."""
     yield
-    write_sheet(name, title, _body, kits)
+    write(name, title, _body, kits)
 
 
 def view(label, crop=PLAY_AREA):

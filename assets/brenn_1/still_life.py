@@ -3,7 +3,11 @@
 They are drawn in `close_up`: three units to one, around the middle of the play area, where the
 player sees x from -119 to 119 and y from -72 to 72.
 """
-from furnish import *
+from kit.drawing import crescent, define_gradient, polar, polygon, spokes, star
+
+from furnish import DARK_WOOD, GILT, METAL, PALE_WOOD, PAPER, cracks, handwriting, ledge, specks
+from paints import SHADE, ball, barrel, face, haze, tone
+from sketch import INK, area, disc, glow, group, hollow, line, mirrored, path, rect, rng, rod, shadow, solid, use
 
 LEFT, TOP, WIDTH, HEIGHT = -120, -88, 268, 161
 STEEL, COPPER, CHINA, SPARK = '#8796a8', '#c9794a', '#dfe6ea', '#fff2b8'
@@ -24,7 +28,7 @@ def studs(points, r=.9):
 
 def gear(x, y, r, colour=METAL):
     teeth, depth = round(r) + 5, min(1, r / 7)
-    path(through(polar(r + lift * depth, 360 * (k + step) / teeth, x, y) for k in range(teeth)
+    path(polygon(polar(r + lift * depth, 360 * (k + step) / teeth, x, y) for k in range(teeth)
                  for step, lift in ((0, -1), (.15, 1), (.45, 1), (.6, -1))), face(colour), INK, .3)
     disc(x, y, r * .68, tone(colour, -.8))
     line(spokes(x, y, 0, r * .68, 6), colour, r * .14)
@@ -54,7 +58,7 @@ def boards(colour):
 
 
 def table(colour, back=14):
-    rect(LEFT, back - 9, WIDTH, 9, gradient('rising-shade', [(0, INK, 0), (1, INK, .6)], x2=0, y2=1))
+    rect(LEFT, back - 9, WIDTH, 9, define_gradient('rising-shade', [(0, INK, 0), (1, INK, .6)], x2=0, y2=1))
     with group(surface='grainH'):
         y, depth = back, 8
         while y < 73:
@@ -72,7 +76,7 @@ def night_view(outline, moon, horizon):
         full_moon(*moon)
         path(f'M{LEFT} {horizon}v-12q30-16 60-3t56-5 60 2 50-6 42 8v16z', '#34498a')
         path(f'M{LEFT} {horizon}v-5q40-9 80-1t90-2 98-1v9z', '#202f62')
-        rect(LEFT, horizon, WIDTH, 60, gradient('lake', [(0, '#7c9fcc'), (.5, '#2b4580')], x2=0, y2=1))
+        rect(LEFT, horizon, WIDTH, 60, define_gradient('lake', [(0, '#7c9fcc'), (.5, '#2b4580')], x2=0, y2=1))
         for k in range(7):
             line(f'M{moon[0] - rng.uniform(3, 6 + k):.1f} {horizon + 1.5 + 2 * k}h{8 + 1.5 * k}', '#f4f2dc', .6, .7)
 

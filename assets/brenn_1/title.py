@@ -1,13 +1,20 @@
 #!/usr/bin/env python3
 """Writes title.svg: the astronomer's house on its hill above the lake, and the level's name."""
-from still_life import *
+import math
+
+from kit.drawing import arch, crescent, define_gradient, mix, polygon, polyline, spokes, star
+
+from furnish import DARK_WOOD, GILT, IRON, METAL, WOOD, constellation, define_leaves, frond, ivy, ledge, specks
+from paints import barrel, face, haze, roll, tone
+from sketch import INK, blob, circle, disc, glow, group, lathe, line, mirrored, oval, path, rect, rng, rod, shadow, sheet, solid, text, use
+from still_life import full_moon
 
 WALL, SLATE, VERDIGRIS = '#77769a', '#2f4670', '#3f8f8c'
 
 
 def window(x, top, half, bottom):
     disc(x, (top + bottom) / 2, half * 4.5, haze('#ffb050'), alpha=.4)
-    path(arch(x, top, half, bottom), gradient('lit-pane', [(0, '#fff2c0'), (1, '#f09a3c')], x2=0, y2=1), '#2a2030', 1.6)
+    path(arch(x, top, half, bottom), define_gradient('lit-pane', [(0, '#fff2c0'), (1, '#f09a3c')], x2=0, y2=1), '#2a2030', 1.6)
     line(f'M{x} {top}V{bottom}M{x - half} {top + half + 2}h{2 * half}', '#4a2c20', .9)
     rect(x - half - 2, bottom, 2 * half + 4, 2.4, '#a9a8c0')
 
@@ -34,7 +41,7 @@ def fir(x, y, height, colour):
     right = [p for reach, up in tiers for p in ((reach, up), (reach * .45, up + 1))]
     outline = [(x, y - height), *((x + a, y - b) for a, b in right), (x + 2, y), (x - 2, y),
                *((x - a, y - b) for a, b in reversed(right))]
-    path(through(outline), face(colour))
+    path(polygon(outline), face(colour))
 
 
 def landscape():
@@ -52,7 +59,7 @@ def landscape():
     path('M0 330V262l70-38 56 36 50-20 110 60 280-10 66-44 44 24 62-34 62 40v54z', face('#44599a'))
     path('M70 224l20 13-12-1-7 7-7-8-14 0zM738 236l19 12-11 0-7 6-7-7-12-1z', '#dfe8ff', alpha=.8)
     path('M0 330V296q90-24 190 4t400 4q110-26 210-8v34z', '#22336a')
-    rect(0, 318, 800, 162, gradient('open-lake', [(0, '#7c9fcc'), (.6, '#1c2f60')], x2=0, y2=1))
+    rect(0, 318, 800, 162, define_gradient('open-lake', [(0, '#7c9fcc'), (.6, '#1c2f60')], x2=0, y2=1))
     for k in range(14):
         line(f'M{660 - 1.5 * k + rng.uniform(-9, 9):.1f} {322 + 5 * k}h{24 + 3 * k}', '#f4f2dc', 1.4, .7 - k * .04)
     for x in range(6, 150, 13):
@@ -65,7 +72,7 @@ def landscape():
 def house():
     with group('conservatory'):
         outline = 'M500 330V274Q504 234 552 230 600 234 604 274V330z'
-        path(outline, gradient('glasshouse', [(0, '#7fc8d0', .75), (1, '#ffd27a', .9)], x2=0, y2=1))
+        path(outline, define_gradient('glasshouse', [(0, '#7fc8d0', .75), (1, '#ffd27a', .9)], x2=0, y2=1))
         for x in (528, 576):
             for lean in (-110, -60, -15, 25, 70, 115):
                 frond(x, 292 + (x - 528) / 5, 34, lean, '#1f5a44')
@@ -134,7 +141,7 @@ def garden():
     for side, start in ((-1, 306), (1, 462)):
         posts = [(start + side * 11 * k, 384 + k * 1.2 + k * k * .06) for k in range(22)]
         for up in (7, 19):
-            line(through([(x, y - up) for x, y in posts], False), '#2c3450', 2.4)
+            line(polyline([(x, y - up) for x, y in posts]), '#2c3450', 2.4)
         for k, (x, y) in enumerate(posts):
             path(f'M{x - 3} {y:.1f}v-23l3-5 3 5v23z', barrel(mix('#b9a890', '#3c4868', min(1, abs(k - 9) / 10))), INK, .4)
     for x, y, size in ((296, 394, 1), (478, 394, 1), (160, 440, 1.5), (262, 466, 1.6), (560, 470, 1.7), (650, 446, 1.5)):
@@ -148,9 +155,10 @@ def garden():
 def hill():
     with group(surface='aged'):
         path('M0 480V410Q110 392 190 342 230 324 400 326 590 322 630 342 700 400 800 420V480z',
-             gradient('turf', [(0, '#2f6658'), (.5, '#173a40'), (1, '#0c1c2a')], x2=0, y2=1))
+             define_gradient('turf', [(0, '#2f6658'), (.5, '#173a40'), (1, '#0c1c2a')], x2=0, y2=1))
     garden_path()
-    line(''.join(f'M{rng.choice((170, 490)) + rng.uniform(0, 130):.0f} {rng.uniform(356, 478):.0f}l-2-5m2 5l2-7' for _ in range(170)), '#4f8a6c', .7, .45)
+    line(''.join(f'M{rng.choice((170, 490)) + rng.uniform(0, 130):.0f} {rng.uniform(356, 478):.0f}l-2-5m2 5l2-7' for _ in range(170)),
+         '#4f8a6c', .7, .45)
     for x, y, height in ((212, 344, 84), (184, 360, 66), (626, 350, 70), (654, 372, 56)):
         fir(x, y, height, '#1d4a4c')
     garden()

@@ -1,6 +1,11 @@
 #!/usr/bin/env python3
 """Writes welding.svg: the moon forge, whose lenses melt the four pieces of the Eye into a copper moon."""
-from still_life import *
+from kit.drawing import crescent, define_gradient, spokes, star
+
+from furnish import GILT, METAL, PAPER, WOOD, books, candlestick, define_books, jar, specks
+from paints import GOLD, ball, barrel, face, haze, tone
+from sketch import INK, area, circle, disc, group, lathe, line, mirrored, oval, path, rect, rng, rod, shadow, sheet, solid, use, view
+from still_life import COPPER, STEEL, beckon, burst, close_up, gear, lamplight, masonry, moving, night_view, prize, shelf, studs, table
 
 FOCUS_Y = 2
 PIECES = ((-44, -18), (44, -18), (-44, 16), (44, 16))
@@ -70,9 +75,10 @@ def welding():
         with moving(keys, '1-46', f'{x} {y}'):
             use('eye', (x, y), .56)
         burst(0, FOCUS_Y, 16 + 3 * k, leaves + 9, leaves + 15)
-    with moving('30: scale .2 alpha .3; 46: scale 1 alpha 1; 50: scale .85; 57: y 22 scalex 1.1 scaley .25 ease in', '30-57', f'0 {FOCUS_Y}'):
+    with moving('30: scale .2 alpha .3; 46: scale 1 alpha 1; 50: scale .85; 57: y 22 scalex 1.1 scaley .25 ease in', '30-57',
+                f'0 {FOCUS_Y}'):
         disc(0, FOCUS_Y, 30, haze('#ffb050'))
-        disc(0, FOCUS_Y, 13, gradient('melt', [(0, '#ffffff'), (.6, '#ffe07a'), (1, '#ff7a2a')], radial=True))
+        disc(0, FOCUS_Y, 13, define_gradient('melt', [(0, '#ffffff'), (.6, '#ffe07a'), (1, '#ff7a2a')], radial=True))
     burst(0, FOCUS_Y, 50, 45, 54)
     with moving('56: alpha .4; 59: alpha 1; 78: alpha 0', '56-78'):
         oval(0, 20, 34, 18, haze('#ff9636'))
