@@ -1,5 +1,8 @@
 """What the views that stand apart from the rooms share: their walls and their light."""
-from props import *
+from kit.drawing import area, at, box, define_gradient, ellipse, group, keyed, use
+
+from painting import INK, cord, flat, glow, line, scatter
+from stonework import crack, inscription, masonry
 
 
 def near(*children):
@@ -8,7 +11,8 @@ def near(*children):
 
 
 def stone_wall(material, rows=9, columns=9, light=0):
-    return group(flat(box(-120, -88, 268, 161), "#24160f"), masonry(lambda u, v: (-124 + 276 * u, -90 + 165 * v), rows, columns, material, light=light),
+    return group(flat(box(-120, -88, 268, 161), "#24160f"),
+                 masonry(lambda u, v: (-124 + 276 * u, -90 + 165 * v), rows, columns, material, light=light),
                  [crack(x, y, 14) for x, y in scatter(10, -10, 130, 70, 9)], filter="url(#rough)", id="masonry")
 
 
@@ -29,13 +33,16 @@ def torch(x, y, scale=1):
 
 def gloom():
     """Darkens the corners; it lies under whatever moves."""
-    return flat(box(0, 0, 800, 480), shading("radial", "close-gloom", (.3, "#100820", 0), (.7, "#100820", .36), (1, "#100820", .78), cx=.45, cy=.54, r=.68))
+    return flat(box(0, 0, 800, 480),
+                define_gradient("close-gloom", [(.3, "#100820", 0), (.7, "#100820", .36), (1, "#100820", .78)], radial=True, cx=.45, cy=.54,
+                                r=.68))
 
 
 def beckon(x, y, radius):
     """A ring that spreads three times from the thing to touch."""
     pulses = "; ".join(f"{first}: scale 1 alpha 1 ease hold; {first + 29}: scale 1.7 alpha 0 ease out" for first in (1, 39, 77))
-    return at(x, y, keyed(pulses, line(ring(0, 0, radius), "#fff6d6", radius / 12)), tw_frames=106, tw_play="once", tw_class="Pulse", tw_touch="none")
+    return at(x, y, keyed(pulses, line(ellipse(0, 0, radius), "#fff6d6", radius / 12)), tw_frames=106, tw_play="once", tw_class="Pulse",
+              tw_touch="none")
 
 
 def reset_button(name, x, y):

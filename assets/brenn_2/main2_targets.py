@@ -1,5 +1,11 @@
 """The ossuary's furnace, dead king and mosaic: each a still part and a clip."""
-from props import *
+import math
+
+from kit.drawing import area, at, ellipse, group, spiral, tag, use, zigzag
+
+from painting import INK, barrel, beads, cord, face, flat, globe, glow, groove, line, shadow, solid
+from props import recess, reward
+from stonework import courses, pebbles, rough_arch, rough_block, rough_stone
 
 SAND, GREY, BONE, GOLD, CLAY = "#c8ac7c", "#9c9488", "#dcc89c", "#e0a838", "#b0603c"
 
@@ -14,19 +20,26 @@ def furnace():
     def kiln(u, v):
         return -28 + math.sin(u) * 37 * math.sqrt(1 - (v / 84) ** 2), v + math.cos(u) * 3
     return at(*FURNACE_AT,
-        glow(-6, -44, 100, "#0c0812", .75, 80), shadow(-4, 6, 96, 12),
-        group(courses(lambda u, v: (u, v), -42, -14, range(-334, -129, 20), (30, 40), ["#7c5844", "#6c5044"], wear=.8),
-              rough_stone([(-43, -134), (-13, -134), (0, -112), (-56, -112)], "#845c44", .5, 3), rough_block(-60, -114, 64, 6, SAND, .4, 2),
-              rough_block(-6, -98, 72, 94, "#8c8878", 1, 6), rough_block(-72, -5, 144, 12, SAND, .6), rough_block(28, -14, 38, 10, GREY, .4),
-              courses(kiln, -1.57, 1.57, range(-70, 0, 8), (.36, .5), [CLAY, "#a05838", "#bc7448"], wear=.3, rounding=1.5),
-              rough_arch(-28, -24, 17, 7, 7, SAND), rough_block(-52, -24, 7, 20, SAND, .3, 1), rough_block(-11, -24, 7, 20, SAND, .3, 1), filter="url(#pitted)"),
-        glow(-4, -32, 16, "#0c0812", .5, 34), glow(-28, -52, 18, "#0c0812", .55, 14), solid(FIREBOX, face("#b09878")), recess(24, -28, -21, .48),
-        # The crucible, its cold nuggets, and the two ends that the pipe must join.
-        cord("M-12-85h10", "#b06030", 6), cord("M35-67h5q7 0 7 8v3", "#b06030", 6), solid("M42-57h10l-2 5h-6z", barrel(GOLD)), recess(7, *PIPE),
-        solid("M-47-95c-3 18 4 27 19 27s22-9 19-27z", globe("#585460")), groove(zigzag(-44, -82, 6, 5.4, 4), .6),
-        solid(ring(-28, -95, 19, 4), "#20181c"), line(ring(-28, -95, 19, 4), "#9890a0", 1.2), pebbles(-28, -96, 12, 1.5, 12, 3.6, GOLD),
-        at(-68, -10, solid("M0 0l-22-15q-7 13 0 24z", face("#7c4828")), line("M-2 0l-21-8M-2 0l-23-2M-2 0l-22 5", INK, .5), cord("M0-1l-22-15-6-2M0 1l-22 8-6 0", "#a87844", 2), cord("M0 0h7", GOLD, 2.5)),
-        cord("M70 4l4-44q4-5 0-9M76 4l-5-44q-4-5 0-9", "#585460", 1.1), pebbles(-26, 10, 34, 3, 16, 3, "#383038"), id="furnace")
+              glow(-6, -44, 100, "#0c0812", .75, 80), shadow(-4, 6, 96, 12),
+              group(courses(lambda u, v: (u, v), -42, -14, range(-334, -129, 20), (30, 40), ["#7c5844", "#6c5044"], wear=.8),
+                    rough_stone([(-43, -134), (-13, -134), (0, -112), (-56, -112)], "#845c44", .5, 3),
+                    rough_block(-60, -114, 64, 6, SAND, .4, 2),
+                    rough_block(-6, -98, 72, 94, "#8c8878", 1, 6), rough_block(-72, -5, 144, 12, SAND, .6),
+                    rough_block(28, -14, 38, 10, GREY, .4),
+                    courses(kiln, -1.57, 1.57, range(-70, 0, 8), (.36, .5), [CLAY, "#a05838", "#bc7448"], wear=.3, rounding=1.5),
+                    rough_arch(-28, -24, 17, 7, 7, SAND), rough_block(-52, -24, 7, 20, SAND, .3, 1),
+                    rough_block(-11, -24, 7, 20, SAND, .3, 1), filter="url(#pitted)"),
+              glow(-4, -32, 16, "#0c0812", .5, 34), glow(-28, -52, 18, "#0c0812", .55, 14), solid(FIREBOX, face("#b09878")),
+              recess(24, -28, -21, .48),
+              # The crucible, its cold nuggets, and the two ends that the pipe must join.
+              cord("M-12-85h10", "#b06030", 6), cord("M35-67h5q7 0 7 8v3", "#b06030", 6), solid("M42-57h10l-2 5h-6z", barrel(GOLD)),
+              recess(7, *PIPE),
+              solid("M-47-95c-3 18 4 27 19 27s22-9 19-27z", globe("#585460")), groove(zigzag(-44, -82, 6, 5.4, 4), .6),
+              solid(ellipse(-28, -95, 19, 4), "#20181c"), line(ellipse(-28, -95, 19, 4), "#9890a0", 1.2),
+              pebbles(-28, -96, 12, 1.5, 12, 3.6, GOLD),
+              at(-68, -10, solid("M0 0l-22-15q-7 13 0 24z", face("#7c4828")), line("M-2 0l-21-8M-2 0l-23-2M-2 0l-22 5", INK, .5),
+                 cord("M0-1l-22-15-6-2M0 1l-22 8-6 0", "#a87844", 2), cord("M0 0h7", GOLD, 2.5)),
+              cord("M70 4l4-44q4-5 0-9M76 4l-5-44q-4-5 0-9", "#585460", 1.1), pebbles(-26, 10, 34, 3, 16, 3, "#383038"), id="furnace")
 
 
 def furnace_clip():
@@ -38,18 +51,26 @@ def furnace_clip():
     def fire(x, scale):
         return use("flames", x, -7, scale)
     return at(*FURNACE_AT,
-        area(-66, -104, 134, 108),
-        group(use("item7", *PIPE, filter="url(#lifted)"), tw_on="2-", tw_pivot="17 -76", tw_keys="2: y -14 rotate -24 scale 1.3 alpha 0; 9: y 0 rotate 0 scale 1 alpha 1 ease out; 11: rotate 3; 13: rotate 0"),
-        group([glow(x, y, 7, "#e8e0d0", .7) for x, y in [(0, -89), (35, -71), (47, -50)]], tw_on="10-20", tw_keys="10: alpha 0; 13: alpha 1; 20: y -9 alpha 0"),
-        group(cord("M-40-8v-27M-34-8v-31M-28-8v-32M-22-8v-31M-16-8v-27M-44-14h32M-44-27h32", "#585460", 1.2), tw_pivot="-28 -40", tw_keys="13:; 21: scaley .12"),
-        group(flat(FIREBOX, "#c8400c"), glow(-28, -16, 40, "#ff9c30", .6), tw_on="27-", tw_keys="27: alpha 0; 30: alpha 1"),
-        group(use("item24", -28, -21, .48), tw_on="23-30", tw_pivot="-28 -21", tw_keys="23: scale 1.7 y 8 alpha 0; 27: scale 1 y 0 alpha 1; 30: alpha 0"),
-        group(fire(-37, .62), fire(-19, .66), fire(-28, .95), tw_on="27-", tw_pivot="-28 -7", tw_keys="27: scale .3; 31: scale 1.15; 35: scale .95; 39: scale 1.08; 44: scale 1"),
-        group(solid("M-46-95q0-6 18-6t18 6q-18 7-36 0z", "#ffc838", .3), glow(-28, -97, 24, "#fff0a0", .8, 10), tw_on="29-", tw_keys="29: alpha 0; 32: alpha 1"),
-        group(line("M-8-85h19q6 0 6 6v6q0 6 6 6h18q6 0 6 8", "#ffd860", 3), tw_on="31-39", tw_keys="31: alpha 0; 33: alpha .9; 37:; 39: alpha 0"),
-        group(line("M47-52v9", "#ffe880", 2.4), glow(47, -46, 10, "#ffc040", .7), tw_on="33-38", tw_pivot="47 -52", tw_keys="33: scaley .2; 35: scaley 1"),
-        reward(8, 47, -28, .56, reach=16, tw_on="39-"), mould(-1), mould(1),
-        tw_name="furnace", tw_frames=44, tw_labels="s2=22 s3=44")
+              area(-66, -104, 134, 108),
+              group(use("item7", *PIPE, filter="url(#lifted)"), tw_on="2-", tw_pivot="17 -76",
+                    tw_keys="2: y -14 rotate -24 scale 1.3 alpha 0; 9: y 0 rotate 0 scale 1 alpha 1 ease out; 11: rotate 3; 13: rotate 0"),
+              group([glow(x, y, 7, "#e8e0d0", .7) for x, y in [(0, -89), (35, -71), (47, -50)]], tw_on="10-20",
+                    tw_keys="10: alpha 0; 13: alpha 1; 20: y -9 alpha 0"),
+              group(cord("M-40-8v-27M-34-8v-31M-28-8v-32M-22-8v-31M-16-8v-27M-44-14h32M-44-27h32", "#585460", 1.2), tw_pivot="-28 -40",
+                    tw_keys="13:; 21: scaley .12"),
+              group(flat(FIREBOX, "#c8400c"), glow(-28, -16, 40, "#ff9c30", .6), tw_on="27-", tw_keys="27: alpha 0; 30: alpha 1"),
+              group(use("item24", -28, -21, .48), tw_on="23-30", tw_pivot="-28 -21",
+                    tw_keys="23: scale 1.7 y 8 alpha 0; 27: scale 1 y 0 alpha 1; 30: alpha 0"),
+              group(fire(-37, .62), fire(-19, .66), fire(-28, .95), tw_on="27-", tw_pivot="-28 -7",
+                    tw_keys="27: scale .3; 31: scale 1.15; 35: scale .95; 39: scale 1.08; 44: scale 1"),
+              group(solid("M-46-95q0-6 18-6t18 6q-18 7-36 0z", "#ffc838", .3), glow(-28, -97, 24, "#fff0a0", .8, 10), tw_on="29-",
+                    tw_keys="29: alpha 0; 32: alpha 1"),
+              group(line("M-8-85h19q6 0 6 6v6q0 6 6 6h18q6 0 6 8", "#ffd860", 3), tw_on="31-39",
+                    tw_keys="31: alpha 0; 33: alpha .9; 37:; 39: alpha 0"),
+              group(line("M47-52v9", "#ffe880", 2.4), glow(47, -46, 10, "#ffc040", .7), tw_on="33-38", tw_pivot="47 -52",
+                    tw_keys="33: scaley .2; 35: scaley 1"),
+              reward(8, 47, -28, .56, reach=16, tw_on="39-"), mould(-1), mould(1),
+              tw_name="furnace", tw_frames=44, tw_labels="s2=22 s3=44")
 
 
 # ---- The dead king (zoom14), sitting up in his coffin, whose front rim is at y 0 ----
@@ -59,25 +80,33 @@ WINE_CUP = (-46, -41, .46)
 
 
 def king():
-    ribs = "".join(f"M0 {y}q{side * w} -3 {side * w} 5" for y, w in [(-42, 9), (-37, 11), (-32, 11), (-27, 10), (-22, 8)] for side in (-1, 1))
+    ribs = "".join(f"M0 {y}q{side * w} -3 {side * w} 5" for y, w in [(-42, 9), (-37, 11), (-32, 11), (-27, 10), (-22, 8)]
+                   for side in (-1, 1))
     return at(*KING_AT,
-        shadow(0, 42, 104, 15),
-        group(rough_stone([(-64, -60), (0, -74), (64, -60), (64, -6), (-64, -6)], "#9c9880", .5, 4), groove("M-60-8v-49L0-70l60 13v49" + spiral(44, -42, 10, 3) , .8),
-              rough_stone([(-64, -13), (64, -13), (71, 2), (-71, 2)], SAND, .3, 2), filter="url(#pitted)"),
-        flat("M-59-10H59l5 10H-64z", "#180e10"), recess(13, *WINE_CUP), glow(4, -34, 36, "#0c0812", .7, 40),
-        solid("M-8-51C-26-50-27-28-31 0h62C27-28 26-50 8-51z", barrel("#5c3488")), line("M-22-30l-3 30M22-30l3 30", "#28143c", 1.2, opacity=.6),
-        flat("M-10-49h20l4 49h-28z", "#1c1014"), line("M-11-48l-4 48M11-48l4 48", GOLD, 1.6), line("M0-22V0", BONE, 4, stroke_dasharray=".6 4.2"), cord(ribs + "M0-54v30", BONE, 1.6),
-        [[solid(f"M{s * 4}-52q{s * 18}-1 {s * 21} 12l{-s * 4}-1 {-s * 2} 4 {-s * 4}-3 {-s * 4} 2q{-s * 2}-8 {-s * 7}-14z", globe("#f0e8d8"), .4),
-          beads(f"M{s * 11}-48l{s * 10} 7M{s * 13}-42h.01", INK, 1.1, 4)] for s in (-1, 1)],
-        line("M-7-50q7 12 14 0", GOLD, 1.2), solid(ring(0, -43, 2.6), globe("#20b0a8"), .4), cord("M-19-38l-3 14", BONE, 3), flat(ring(0, -54, 5, 4), "#1c1014"),
-        use("cranium", 0, -63, 1.05), solid("M-10.5-69l-2.5-13 7 6 2-6L0-86l4 4 2 6 7-6-2.5 13q-10.5-3-21 0z", barrel(GOLD), .4),
-        beads("M-7-72q7-2 15 0", "#c01c38", 2.2, 4.6), id="king")
+              shadow(0, 42, 104, 15),
+              group(rough_stone([(-64, -60), (0, -74), (64, -60), (64, -6), (-64, -6)], "#9c9880", .5, 4),
+                    groove("M-60-8v-49L0-70l60 13v49" + spiral(44, -42, 10, 3) , .8),
+                    rough_stone([(-64, -13), (64, -13), (71, 2), (-71, 2)], SAND, .3, 2), filter="url(#pitted)"),
+              flat("M-59-10H59l5 10H-64z", "#180e10"), recess(13, *WINE_CUP), glow(4, -34, 36, "#0c0812", .7, 40),
+              solid("M-8-51C-26-50-27-28-31 0h62C27-28 26-50 8-51z", barrel("#5c3488")),
+              line("M-22-30l-3 30M22-30l3 30", "#28143c", 1.2, opacity=.6),
+              flat("M-10-49h20l4 49h-28z", "#1c1014"), line("M-11-48l-4 48M11-48l4 48", GOLD, 1.6),
+              line("M0-22V0", BONE, 4, stroke_dasharray=".6 4.2"), cord(ribs + "M0-54v30", BONE, 1.6),
+              [[solid(f"M{s * 4}-52q{s * 18}-1 {s * 21} 12l{-s * 4}-1 {-s * 2} 4 {-s * 4}-3 {-s * 4} 2q{-s * 2}-8 {-s * 7}-14z",
+                      globe("#f0e8d8"), .4),
+                beads(f"M{s * 11}-48l{s * 10} 7M{s * 13}-42h.01", INK, 1.1, 4)] for s in (-1, 1)],
+              line("M-7-50q7 12 14 0", GOLD, 1.2), solid(ellipse(0, -43, 2.6), globe("#20b0a8"), .4), cord("M-19-38l-3 14", BONE, 3),
+              flat(ellipse(0, -54, 5, 4), "#1c1014"),
+              use("cranium", 0, -63, 1.05), solid("M-10.5-69l-2.5-13 7 6 2-6L0-86l4 4 2 6 7-6-2.5 13q-10.5-3-21 0z", barrel(GOLD), .4),
+              beads("M-7-72q7-2 15 0", "#c01c38", 2.2, 4.6), id="king")
 
 
 def coffin_front():
-    mourner = [cord("M-2 0l-4-2 1-6M2 0l4-2-1-6", SAND, 1.2), solid("M-5 11L-2.5-1h5L5 11z", barrel(SAND), .4), solid(ring(0, -4, 2.6), globe(SAND), .4), groove("M-1 3l-1 7M1 3l1 7", .3)]
+    mourner = [cord("M-2 0l-4-2 1-6M2 0l4-2-1-6", SAND, 1.2), solid("M-5 11L-2.5-1h5L5 11z", barrel(SAND), .4),
+               solid(ellipse(0, -4, 2.6), globe(SAND), .4), groove("M-1 3l-1 7M1 3l1 7", .3)]
     return group(
-        group(rough_block(-68, 4, 136, 32, "#b49c74", .3, 2), rough_block(-73, -1, 146, 7, SAND, .3, 2), rough_block(-75, 35, 150, 9, SAND, .4, 2),
+        group(rough_block(-68, 4, 136, 32, "#b49c74", .3, 2), rough_block(-73, -1, 146, 7, SAND, .3, 2),
+              rough_block(-75, 35, 150, 9, SAND, .4, 2),
               [[solid(f"M{x - 9} 33V18a9 9 0 0 1 18 0v15z", "#7c6448", .4), at(x, 22, mourner)] for x in range(-55, 56, 22)],
               groove(zigzag(-69, 4, 23, 6, 3), .5), filter="url(#pitted)"),
         use("candle", -67, 0, .9), use("candle", 67, 0, 1.1))
@@ -89,15 +118,16 @@ def king_clip():
     drinking = "4:; 9: rotate {0}; 12:; 17: rotate 0"
     rising = "10: y 40; 17: y 0 ease out"
     return at(*KING_AT,
-        area(-66, -86, 132, 120), group(use("jaw", 0, -63, 1.05), tw_keys="6:; 9: y 2.5; 12:; 14: y 0"),
-        group([[glow(x, -63.5, 5, "#50f0d8", .8), flat(ring(x, -63.5, 1.1), "#f0fffc")] for x in (-4.6, 4.6)], tw_on="4-", tw_keys="4: alpha 0; 8: alpha 1"),
-        group(use("long-bone", -34, -27.5, .9, 16),
-              group(group(use("item13", *WINE_CUP), tw_on="2-", tw_keys="2: y -10 alpha 0; 4: y 0 alpha 1"),
-                    flat(ring(-46, -46.1, 8.2, 1.9), "#1c5038", tw_on="11-"), at(-46, -31, cord(fingers, BONE, 1)),
-                    tw_pivot="-46 -31", tw_keys=drinking.format(-72)), tw_pivot="-22 -24", tw_keys=drinking.format(97)),
-        reward(14, 44, -32, .52, reach=16, tw_on="10-", tw_keys=rising),
-        group(use("long-bone", 39, -8, .9, -66), at(44, -19, cord(fingers, BONE, 1)), tw_on="10-", tw_keys=rising),
-        coffin_front(), tw_name="dead-king", tw_frames=17)
+              area(-66, -86, 132, 120), group(use("jaw", 0, -63, 1.05), tw_keys="6:; 9: y 2.5; 12:; 14: y 0"),
+              group([[glow(x, -63.5, 5, "#50f0d8", .8), flat(ellipse(x, -63.5, 1.1), "#f0fffc")] for x in (-4.6, 4.6)], tw_on="4-",
+                    tw_keys="4: alpha 0; 8: alpha 1"),
+              group(use("long-bone", -34, -27.5, .9, 16),
+                    group(group(use("item13", *WINE_CUP), tw_on="2-", tw_keys="2: y -10 alpha 0; 4: y 0 alpha 1"),
+                          flat(ellipse(-46, -46.1, 8.2, 1.9), "#1c5038", tw_on="11-"), at(-46, -31, cord(fingers, BONE, 1)),
+                          tw_pivot="-46 -31", tw_keys=drinking.format(-72)), tw_pivot="-22 -24", tw_keys=drinking.format(97)),
+              reward(14, 44, -32, .52, reach=16, tw_on="10-", tw_keys=rising),
+              group(use("long-bone", 39, -8, .9, -66), at(44, -19, cord(fingers, BONE, 1)), tw_on="10-", tw_keys=rising),
+              coffin_front(), tw_name="dead-king", tw_frames=17)
 
 
 # ---- The mosaic (the puzzle of zoom54), around its middle ----
@@ -109,9 +139,10 @@ SHUFFLED = [12, 1, 16, 11, 2, 10, 13, 3, 9, 4, 14, 8, 5, 7, 15, 6]
 
 def mosaic_frame():
     return at(*MOSAIC_AT, glow(3, 14, 76, "#0c0812", .7, 88),
-                 group(rough_block(-51, -51, 102, 102, SAND, .5, 4), beads("M-46.5-46.5h93v93h-93z", "#5c3c20", 2.4, 6.19), rough_block(-22, 48, 44, 30, SAND, .4), rough_block(-58, 76, 116, 7, SAND, .4), filter="url(#pitted)"),
-                 flat("M-43-43h86v86h-86z", INK), solid("M-15 76V62q0-11 15-11t15 11v14z", "#1c100c"),
-                 [use("candle", x, 77, s) for x, s in [(-48, 1.2), (-39, .8), (38, .9), (47, 1.25)]], id="mosaic-frame")
+              group(rough_block(-51, -51, 102, 102, SAND, .5, 4), beads("M-46.5-46.5h93v93h-93z", "#5c3c20", 2.4, 6.19),
+                    rough_block(-22, 48, 44, 30, SAND, .4), rough_block(-58, 76, 116, 7, SAND, .4), filter="url(#pitted)"),
+              flat("M-43-43h86v86h-86z", INK), solid("M-15 76V62q0-11 15-11t15 11v14z", "#1c100c"),
+              [use("candle", x, 77, s) for x, s in [(-48, 1.2), (-39, .8), (38, .9), (47, 1.25)]], id="mosaic-frame")
 
 
 def tile_edge():
@@ -121,8 +152,10 @@ def tile_edge():
 def mosaic_clip():
     def tile(cell, picture):
         (row, column), (from_row, from_column) = divmod(cell, 4), divmod(picture - 1, 4)
-        return at((column - 2) * TILE, (row - 2) * TILE, group(use("mosaic", -from_column * TILE, -from_row * TILE, TILE / 80), clip_path="url(#tile-edge)"))
+        return at((column - 2) * TILE, (row - 2) * TILE,
+                  group(use("mosaic", -from_column * TILE, -from_row * TILE, TILE / 80), clip_path="url(#tile-edge)"))
     return at(*MOSAIC_AT,
-        group([tile(*each) for each in enumerate(SHUFFLED)], solid("M-15 76V62q0-11 15-11t15 11v14z", face("#a88c60")), groove("M-10 64q10-10 20 0-10 10-20 0z" + ring(0, 64, 3), .8), tw_on="1-4"),
-        use("mosaic", -2 * TILE, -2 * TILE, TILE / 80, tw_on="5"), reward(11, 0, 65, .52, reach=23, tw_on="5"),
-        tw_name="mosaic-panel", tw_frames=5, tw_touch="children")
+              group([tile(*each) for each in enumerate(SHUFFLED)], solid("M-15 76V62q0-11 15-11t15 11v14z", face("#a88c60")),
+                    groove("M-10 64q10-10 20 0-10 10-20 0z" + ellipse(0, 64, 3), .8), tw_on="1-4"),
+              use("mosaic", -2 * TILE, -2 * TILE, TILE / 80, tw_on="5"), reward(11, 0, 65, .52, reach=23, tw_on="5"),
+              tw_name="mosaic-panel", tw_frames=5, tw_touch="children")

@@ -1,5 +1,9 @@
 """The barrow temple's colours, strokes, shading and light."""
-from markup import *
+import random
+
+from kit.drawing import arch, box, define_gradient, group, mix, path, polar, tag
+
+between = random.uniform
 
 INK = "#160d0c"
 # Each material is its lit, plain and shaded colour.
@@ -18,7 +22,8 @@ GLOWS = {"dark": "#07050a", "amber": "#ffa63e", "teal": "#3fe8dc", "mist": "#e4f
 
 
 def paint(name):
-    return name if name[0] == "#" or name == "none" else f"url(#{name})"
+    """A fill: `name` is one already, or the id of a gradient."""
+    return name if name.startswith(("#", "url(")) or name == "none" else f"url(#{name})"
 
 
 def tone(material, light):
@@ -32,24 +37,24 @@ def tint(colour, amount):
     return mix(colour, "#fff0cc" if amount > 0 else "#1a1020", abs(amount))
 
 
-def _form(form, kind, colour, stops, **geometry):
-    return shading(kind, f"{form}-{colour[1:]}", *[(offset, tint(colour, amount)) for offset, amount in stops], **geometry)
+def _form(form, colour, stops, **geometry):
+    return define_gradient(f"{form}-{colour[1:]}", [(offset, tint(colour, amount)) for offset, amount in stops], **geometry)
 
 
 def barrel(colour):
-    return _form("barrel", "linear", colour, [(0, -.15), (.22, .3), (.55, -.08), (.88, -.55), (1, -.42)])
+    return _form("barrel", colour, [(0, -.15), (.22, .3), (.55, -.08), (.88, -.55), (1, -.42)])
 
 
 def globe(colour):
-    return _form("ball", "radial", colour, [(0, .45), (.4, 0), (1, -.62)], cx=.35, cy=.3, r=.8)
+    return _form("ball", colour, [(0, .45), (.4, 0), (1, -.62)], radial=True, cx=.35, cy=.3, r=.8)
 
 
 def face(colour):
-    return _form("face", "linear", colour, [(0, .22), (.45, 0), (1, -.38)], x2=.45, y2=1)
+    return _form("face", colour, [(0, .22), (.45, 0), (1, -.38)], x2=.45, y2=1)
 
 
 def flat(d, colour, opacity=None, **attributes):
-    return tag("path", d=d, fill=paint(colour), opacity=opacity, **attributes)
+    return path(d, paint(colour), opacity, **attributes)
 
 
 def solid(d, material, edge=.4, **attributes):
@@ -97,7 +102,8 @@ def glow(x, y, rx, colour, opacity=None, ry=None):
     """A patch that fades to nothing. One of GLOWS has a bright core; any other colour spreads as an even pool."""
     if colour in GLOWS:
         return oval(x, y, rx, ry or rx, f"glow-{colour}", opacity)
-    pool = shading("radial", f"pool-{colour[1:]}", *[(offset, colour, alpha) for offset, alpha in ((0, 1), (.3, .78), (.65, .28), (1, 0))])
+    pool = define_gradient(f"pool-{colour[1:]}", [(offset, colour, alpha) for offset, alpha in ((0, 1), (.3, .78), (.65, .28), (1, 0))],
+                           radial=True)
     return oval(x, y, rx, ry or rx, pool, opacity)
 
 
@@ -115,3 +121,20 @@ def lighting(ambient, pools, *glows):
     closer = flat(box(0, 0, 800, 480), "#fff0dc", .22, tw_on="zoom*")
     return group(group(flat(box(0, 0, 800, 480), ambient), pools, closer, style="mix-blend-mode:multiply"),
                  group(glows, style="mix-blend-mode:screen"), id="light", tw_light="")
+
+
+def archway(x, base, radius, height):
+    """An `arch` that stands on (x, base)."""
+    return arch(x, base - height, radius, base)
+
+
+def scatter(x, y, rx, ry, count):
+    return [polar(rx * random.random() ** .5, between(0, 360), x, y, ry / rx) for _ in range(count)]
+
+
+def seen_in(views, *clips):
+    """Keeps clips out of the other views, each of which would bake whatever their keys could swing into it.
+
+    Frame 1 is a hint's glimpse.
+    """
+    return group(clips, tw_on=f"1 {views}")

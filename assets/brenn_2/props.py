@@ -1,5 +1,10 @@
 """What more than one view is furnished with. Run, it writes their materials and small props, props.svg."""
-from stonework import *
+import math
+import random
+
+from kit.drawing import area, at, both_sides, gradient, group, polar, polyline, symmetric, tag, use, write_sheet
+
+from painting import GLOWS, INK, MATERIALS, ball, between, carved, cord, dots, flat, glow, line, oval, scatter, shadow, solid
 
 INCLUDES = ["../kit/materials.svg", "../kit/room.svg", "props.svg", "items.svg", "grave_goods.svg"]
 
@@ -27,21 +32,25 @@ def moss(x, y, rx, ry=2.5):
 
 def grass(x, y, rx, ry, count, height, *colours):
     def tuft(u, v):
-        return "".join(f"M{u + lean * .3:.0f} {v:.0f}q0 {-height * .6:.0f} {lean:.0f} {-height * between(.6, 1.1):.0f}" for lean in (-height * .5, 1, height * .45))
-    return [line("".join(tuft(*point) for point in scatter(x, y, rx, ry, count // len(colours))), colour, .5 + height / 18) for colour in colours]
+        return "".join(f"M{u + lean * .3:.0f} {v:.0f}q0 {-height * .6:.0f} {lean:.0f} {-height * between(.6, 1.1):.0f}"
+                       for lean in (-height * .5, 1, height * .45))
+    return [line("".join(tuft(*point) for point in scatter(x, y, rx, ry, count // len(colours))), colour, .5 + height / 18)
+            for colour in colours]
 
 
 def turf(x, y, rx, ry):
     """A bank of earth and moss that has crept over the paving."""
     rim = [polar(rx * (1 + .1 * math.sin(math.radians(a) * 5 + x) + between(-.04, .04)), a, x, y, ry / rx) for a in range(0, 360, 8)]
-    cushions = [oval(u, v, between(4, 11), between(1.6, 3.4), random.choice(["#2c4c2c", "#3c6434", "#223c28"]), .8) for u, v in scatter(x, y, rx * .9, ry * .9, int(rx * ry / 40))]
+    cushions = [oval(u, v, between(4, 11), between(1.6, 3.4), random.choice(["#2c4c2c", "#3c6434", "#223c28"]), .8)
+                for u, v in scatter(x, y, rx * .9, ry * .9, int(rx * ry / 40))]
     return [shadow(x, y + 2, rx * 1.25, ry * 1.4), group(flat(polyline(rim) + "z", "#30422a"), cushions, filter="url(#rough)"),
             [moss(u, v, 5, 1.4) for u, v in rim[::3]], grass(x, y, rx * .9, ry * .9, int(rx * .6), 6, "#3c7434", "#6c9c48")]
 
 
 def cast_shadow(x, y, half, dx, dy):
     """Thrown over the floor by something 2 * half wide that stands at (x, y); its far end lies (dx, dy) away."""
-    return [flat(f"M{x - half} {y}l{dx - half * .2} {dy}h{half * 2.4}L{x + half} {y}z", "#0c0818", .5, filter="url(#soft)"), shadow(x, y, half * 1.35, half * .2)]
+    return [flat(f"M{x - half} {y}l{dx - half * .2} {dy}h{half * 2.4}L{x + half} {y}z", "#0c0818", .5, filter="url(#soft)"),
+            shadow(x, y, half * 1.35, half * .2)]
 
 
 def candle(x, y, height):
@@ -51,9 +60,12 @@ def candle(x, y, height):
 
 
 def jar(x, y, scale, material):
-    return at(x, y, shadow(2, 0, 17), carved(both_sides(cord("M6-26q10-1 6 9", material, 1.8)), solid(symmetric("M0-30L7-30Q4-26 6-23C17-17 11-5 6 0L0 1"), material),
-              ball(0, -30, 7.4, material, 1.7), oval(0, -30, 5.4, 1, INK), line("M-11.5-16q11.5 3 23 0M-10.5-9q10.5 3 21 0", INK, .7),
-              line("M-10.5-11" + "l2.6-2.6 2.6 3" * 4, "#f6e0b0", .6)), scale=scale)
+    return at(x, y, shadow(2, 0, 17),
+              carved(both_sides(cord("M6-26q10-1 6 9", material, 1.8)),
+                     solid(symmetric("M0-30L7-30Q4-26 6-23C17-17 11-5 6 0L0 1"), material),
+                     ball(0, -30, 7.4, material, 1.7), oval(0, -30, 5.4, 1, INK),
+                     line("M-11.5-16q11.5 3 23 0M-10.5-9q10.5 3 21 0", INK, .7),
+                     line("M-10.5-11" + "l2.6-2.6 2.6 3" * 4, "#f6e0b0", .6)), scale=scale)
 
 
 def rug(x, y, half, depth, colour, border):
@@ -65,8 +77,10 @@ def rug(x, y, half, depth, colour, border):
         return polyline([place(-u, -v), place(u, -v), place(u, v), place(-u, v)]) + "z"
     lozenges = "".join(polyline([place(u - .17, 0), place(u, -.5), place(u + .17, 0), place(u, .5)]) + "z" for u in (-.57, -.19, .19, .57))
     teeth = [polyline(place(i / 18, side * (.7 + i % 2 * .13)) for i in range(-16, 17)) for side in (-1, 1)]
-    fringe = "".join(polyline([place(side, i / 12), place(side * between(1.06, 1.1), i / 12 + between(-.03, .05))]) for side in (-1, 1) for i in range(-12, 13))
-    return group(at(.5, 1.4, flat(field(1, 1), INK, .6)), line(fringe, "#d8c090", .6), solid(field(1, 1), border), flat(field(.8, .62), colour), flat(lozenges, border, .8),
+    fringe = "".join(polyline([place(side, i / 12), place(side * between(1.06, 1.1), i / 12 + between(-.03, .05))]) for side in (-1, 1)
+                     for i in range(-12, 13))
+    return group(at(.5, 1.4, flat(field(1, 1), INK, .6)), line(fringe, "#d8c090", .6), solid(field(1, 1), border),
+                 flat(field(.8, .62), colour), flat(lozenges, border, .8),
                  line(lozenges + field(.8, .62) + field(.95, .92) + "".join(teeth), "#d8ac58", .6, .85), filter="url(#rough)")
 
 
@@ -75,8 +89,12 @@ def item(number, x, y, scale, turn=0, **attributes):
 
 
 def recess(number, x, y, scale, turn=0):
-    """The item's shape cut into the stone, with its markings faint on the floor. It is sunk at full size, so that its lip shrinks with it."""
-    return at(x, y, group(item(number, 0, 0, 1, turn), filter="url(#hollow)"), item(number, 0, 0, 1, turn, filter="url(#imprint)"), scale=scale)
+    """The item's shape cut into the stone, with its markings faint on the floor.
+
+    It is sunk at full size, so that its lip shrinks with it.
+    """
+    return at(x, y, group(item(number, 0, 0, 1, turn), filter="url(#hollow)"), item(number, 0, 0, 1, turn, filter="url(#imprint)"),
+              scale=scale)
 
 
 def reward(number, x, y, scale, turn=0, name="pt1", reach=13, **attributes):
@@ -85,7 +103,8 @@ def reward(number, x, y, scale, turn=0, name="pt1", reach=13, **attributes):
 
 
 def write_scene(script, about, view, definitions, *layers, includes=()):
-    write(script, about, [*INCLUDES, *includes], definitions, group(layers, id=view, tw_scene=view, stroke_linecap="round", stroke_linejoin="round"))
+    write_sheet(script, about, [*INCLUDES, *includes], definitions,
+                group(layers, id=view, tw_scene=view, stroke_linecap="round", stroke_linejoin="round"))
 
 
 def pitting(frequency, octaves, step, strength):
@@ -106,15 +125,18 @@ EDGES = """<feGaussianBlur in="SourceAlpha" stdDeviation=".7" result="soft"/><fe
 
 def materials():
     for name, (lit, plain, shaded) in MATERIALS.items():
-        yield gradient("radial", name, (0, lit), (.5, plain), (1, shaded), cx=.35, cy=.25, r=.9)
-        yield gradient("linear", name + "-column", (0, plain), (.24, lit), (.58, plain), (1, shaded))
+        yield gradient(name, [(0, lit), (.5, plain), (1, shaded)], radial=True, cx=.35, cy=.25, r=.9)
+        yield gradient(name + "-column", [(0, plain), (.24, lit), (.58, plain), (1, shaded)])
     for name, colour in GLOWS.items():
-        yield gradient("radial", "glow-" + name, (0, colour, .85), (.35, colour, .7 if name == "dark" else .36), (.7, colour, .12), (1, colour, 0))
-    yield gradient("radial", "alcove", (0, "#4d3220"), (.7, "#24150f"), (1, "#0d0708"), cy=.75, r=.75)
-    yield gradient("linear", "blaze", (0, "#e8401a"), (.5, "#ff9424"), (1, "#ffd45c"), x2=0, y2=1)
-    yield tag("filter", tag("feColorMatrix", values=".3 .5 .1 0 0 .22 .37 .08 0 0 .14 .23 .05 0 0 0 0 0 .3 0"), id="imprint", color_interpolation_filters="sRGB")
+        yield gradient("glow-" + name, [(0, colour, .85), (.35, colour, .7 if name == "dark" else .36), (.7, colour, .12), (1, colour, 0)],
+                       radial=True)
+    yield gradient("alcove", [(0, "#4d3220"), (.7, "#24150f"), (1, "#0d0708")], radial=True, cy=.75, r=.75)
+    yield gradient("blaze", [(0, "#e8401a"), (.5, "#ff9424"), (1, "#ffd45c")], x2=0, y2=1)
+    yield tag("filter", tag("feColorMatrix", values=".3 .5 .1 0 0 .22 .37 .08 0 0 .14 .23 .05 0 0 0 0 0 .3 0"), id="imprint",
+              color_interpolation_filters="sRGB")
     yield tag("filter", pitting(.07, 5, .8, 1.05), id="rough", x=0, y=0, width=1, height=1, color_interpolation_filters="sRGB")
-    yield tag("filter", pitting(.22, 3, .5, .6), EDGES, id="carved", x=-.1, y=-.1, width=1.25, height=1.25, color_interpolation_filters="sRGB")
+    yield tag("filter", pitting(.22, 3, .5, .6), EDGES, id="carved", x=-.1, y=-.1, width=1.25, height=1.25,
+              color_interpolation_filters="sRGB")
 
 
 def shared_props():
@@ -130,11 +152,13 @@ def shared_props():
         x, y, size = i * i * .05, -i * 2.3 + i * i * .025, 8.5 * math.sin(i * .16 + .45)
         for side, colour in (-1, "#6fae4a"), (1, "#3a7a3a"):
             tip = polar(size, -90 + i * 3.6 + side * 68, x, y)
-            leaflets.append(flat(f"M{x} {y}Q{(x + tip[0]) / 2} {(y + tip[1]) / 2 - 2.4} {tip[0]} {tip[1]}Q{(x + tip[0]) / 2} {(y + tip[1]) / 2 + 1.2} {x} {y}", colour))
+            leaflets.append(flat(f"M{x} {y}Q{(x + tip[0]) / 2} {(y + tip[1]) / 2 - 2.4} {tip[0]} {tip[1]}Q{(x + tip[0]) / 2} "
+                                 f"{(y + tip[1]) / 2 + 1.2} {x} {y}", colour))
     yield group(leaflets, line("M0 0Q0-18 13.5-31", "#a8cc6a", .5), id="fern-frond")
-    yield group([use("fern-frond", 0, 0, scale, turn, turn < 0) for scale, turn in ((.7, 48), (.75, -52), (.95, 18), (.9, -22), (1, -1))], id="fern-clump")
+    yield group([use("fern-frond", 0, 0, scale, turn, turn < 0) for scale, turn in ((.7, 48), (.75, -52), (.95, 18), (.9, -22), (1, -1))],
+                id="fern-clump")
 
 
 if __name__ == "__main__":
     random.seed(2)
-    write(__file__, "Materials and small props of the barrow temple.", [], [materials(), shared_props()])
+    write_sheet(__file__, "Materials and small props of the barrow temple.", [], [materials(), shared_props()])

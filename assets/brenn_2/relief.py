@@ -1,18 +1,31 @@
 """The sanctum's horned relief, 72 units square around (0, 0), and the nine shards that it has broken into."""
-from props import *
+import random
+
+from kit.drawing import at, both_sides, box, group, polar, polyline, symmetric, use
+
+from painting import ball, carved, cord, dots, flat, groove, line, solid
 
 
 def horned_relief():
-    skull = [solid(symmetric("M0 14L11 12L10 22Q6 28 0 28"), "chalk"), solid(symmetric("M0-17C12-17 18-10 16.5 0Q15 4 16.5 8Q15 12 10.5 12.5L9 19L0 20"), "chalk"),
-             both_sides(flat("M2.5 1C4-4 13-5 13 1C13 7 4 8 2.5 1z", "#24140f"), ball(7.8, 1.4, 1.7, "aqua"), groove("M2.5-3Q8-8 14-4M14 8q-4 0-6 4M14.5-8q-2 2-1 4", .35),
-                        [solid(f"M{x} {16.5 - x * .12}h2.3v3q-1.1 1-2.3 0zM{x} {23 - x * .2}h2.3v-2.4h-2.3z", "#fff6de", .2) for x in (.1, 2.6, 5.1)]),
-             flat("M0 6Q4 11 2.6 13L0 12L-2.6 13Q-4 11 0 6z", "#24140f"), [at(0, -10, solid("M-1-2.6L0-5.4L1-2.6z", "gold", .15), turn=a) for a in range(0, 360, 45)], ball(0, -10, 2.8, "gold")]
-    horn = [solid("M10-13C22-12 25-20 20-33C36-22 32-2 14-3z", "gold"), groove("M18-13l2 9M22-15.5l5 7M23.5-20l7 2M23-25l5-1", .4), cord("M14-13l1.5 10", "blood", 1.6)]
-    leaves = [at(*polar(26, a), solid("M0 0Q3.4-3 0-8Q-3.4-3 0 0z", "jade", .25), turn=a + lean) for a in range(22, 90, 13) for lean in (-28, 28)]
-    corners = [flat("M-28-34.5a4.4 4.4 0 1 0 2 6a3.6 3.6 0 0 1-2-6z", "#e4ecf8"), solid(polyline(polar(1.7 if i % 2 else 4.4, i * 45, 31, -31) for i in range(8)) + "z", "gold", .2),
+    skull = [solid(symmetric("M0 14L11 12L10 22Q6 28 0 28"), "chalk"),
+             solid(symmetric("M0-17C12-17 18-10 16.5 0Q15 4 16.5 8Q15 12 10.5 12.5L9 19L0 20"), "chalk"),
+             both_sides(flat("M2.5 1C4-4 13-5 13 1C13 7 4 8 2.5 1z", "#24140f"), ball(7.8, 1.4, 1.7, "aqua"),
+                        groove("M2.5-3Q8-8 14-4M14 8q-4 0-6 4M14.5-8q-2 2-1 4", .35),
+                        [solid(f"M{x} {16.5 - x * .12}h2.3v3q-1.1 1-2.3 0zM{x} {23 - x * .2}h2.3v-2.4h-2.3z", "#fff6de", .2)
+                         for x in (.1, 2.6, 5.1)]),
+             flat("M0 6Q4 11 2.6 13L0 12L-2.6 13Q-4 11 0 6z", "#24140f"),
+             [at(0, -10, solid("M-1-2.6L0-5.4L1-2.6z", "gold", .15), turn=a) for a in range(0, 360, 45)], ball(0, -10, 2.8, "gold")]
+    horn = [solid("M10-13C22-12 25-20 20-33C36-22 32-2 14-3z", "gold"), groove("M18-13l2 9M22-15.5l5 7M23.5-20l7 2M23-25l5-1", .4),
+            cord("M14-13l1.5 10", "blood", 1.6)]
+    leaves = [at(*polar(26, a), solid("M0 0Q3.4-3 0-8Q-3.4-3 0 0z", "jade", .25), turn=a + lean) for a in range(22, 90, 13)
+              for lean in (-28, 28)]
+    corners = [flat("M-28-34.5a4.4 4.4 0 1 0 2 6a3.6 3.6 0 0 1-2-6z", "#e4ecf8"),
+               solid(polyline(polar(1.7 if i % 2 else 4.4, i * 45, 31, -31) for i in range(8)) + "z", "gold", .2),
                line("M-34 29q2-3 4 0t4 0M-34 33q2-3 4 0t4 0t4 0", "#8ff0e8", .9), use("tongue", 30, 34, .36)]
-    return group(solid(box(-36, -36, 72, 72), "slate"), ball(0, 0, 33.5, "ochre"), ball(0, 0, 30.5, "lapis"), dots([polar(32, a) for a in range(0, 360, 8)], "#54351f", .9),
-                 line("".join(polyline([polar(18, a), polar(28, a)]) for a in range(-126, -50, 9)), "#e8b858", .6), corners, carved(both_sides(leaves, horn), skull), id="horned-relief")
+    return group(solid(box(-36, -36, 72, 72), "slate"), ball(0, 0, 33.5, "ochre"), ball(0, 0, 30.5, "lapis"),
+                 dots([polar(32, a) for a in range(0, 360, 8)], "#54351f", .9),
+                 line("".join(polyline([polar(18, a), polar(28, a)]) for a in range(-126, -50, 9)), "#e8b858", .6), corners,
+                 carved(both_sides(leaves, horn), skull), id="horned-relief")
 
 
 def shards():
@@ -29,4 +42,5 @@ def shards():
 
 def empty_bed():
     """The mortar that the shards have left, with the print of the relief in it."""
-    return [flat(box(-36, -36, 72, 72), "#33231a"), use("horned-relief", filter="url(#imprint)"), [groove(outline, .45) for _, outline in shards()]]
+    return [flat(box(-36, -36, 72, 72), "#33231a"), use("horned-relief", filter="url(#imprint)"),
+            [groove(outline, .45) for _, outline in shards()]]

@@ -1,5 +1,10 @@
 """Stone: the rough blocks of the gate hall and the ossuary, the dressed ones of the deeper rooms, and bare rock."""
-from painting import *
+import math
+import random
+
+from kit.drawing import between_points, box, ellipse, polar, polyline, tag
+
+from painting import INK, archway, between, face, flat, globe, glow, groove, line, shadow, solid, tint, tone
 
 
 def rough_stone(corners, colour, wear=1.5, rounding=4):
@@ -7,14 +12,14 @@ def rough_stone(corners, colour, wear=1.5, rounding=4):
     points = [(x + between(-wear, wear), y + between(-wear, wear)) for x, y in corners]
     curves = []
     for i, corner in enumerate(points):
-        ends = [along(corner, other, min(.42, rounding * between(.5, 1.5) / max(1, math.dist(corner, other))))
+        ends = [between_points(corner, other, min(.42, rounding * between(.5, 1.5) / max(1, math.dist(corner, other))))
                 for other in (points[i - 1], points[(i + 1) % len(points)])]
         curves.append("{:.1f} {:.1f}Q{:.1f} {:.1f} {:.1f} {:.1f}".format(*ends[0], *corner, *ends[1]))
     parts = [solid("M" + "L".join(curves) + "z", face(tint(colour, random.choice([-.16, -.08, 0, .08]))), 1),
              line("M" + "L".join(curves[-1:] + curves[:2]), "#ffe8b8", .9, opacity=.3, transform="translate(.7 1)")]
     if random.random() < .3:
-        start, end = along(points[0], points[1], between(.2, .8)), along(points[-1], points[-2], random.random())
-        crack = [along(start, end, i * .13) for i in range(5)]
+        start, end = between_points(points[0], points[1], between(.2, .8)), between_points(points[-1], points[-2], random.random())
+        crack = [between_points(start, end, i * .13) for i in range(5)]
         parts.append(line(polyline((x + between(-2, 2), y + .5) for x, y in crack), INK, .45, opacity=.6))
     return "".join(parts)
 
@@ -42,7 +47,7 @@ def rough_arch(x, y, radius, depth, count, colour):
         a, b = 180 + 180 * i / count, 180 + 180 * (i + 1) / count
         outer = radius + depth * (1.25 if i == count // 2 else 1)
         yield rough_stone([polar(outer, a, x, y), polar(outer, b, x, y), polar(radius, b, x, y), polar(radius, a, x, y)],
-                    colour, .4, 1.5)
+                          colour, .4, 1.5)
 
 
 def block(corners, material, light=0, joint=.9):
@@ -77,10 +82,12 @@ def voussoirs(x, y, inner, outer, count, material, start=180, sweep=180, squash=
 
 def passage(x, base):
     """A way out, under its arrow."""
-    return [flat(arch(x, base, 36, 140), "alcove"), glow(x, base - 56, 34, "amber", .3, 50), flat(arch(x, base - 36, 22, 80), INK, .45),
+    return [flat(archway(x, base, 36, 140), "alcove"), glow(x, base - 56, 34, "amber", .3, 50),
+            flat(archway(x, base - 36, 22, 80), INK, .45),
             [flat(box(x - 34, base - 7 * i - 5, 68, 4), "#b07c44", .5 - i * .09) for i in range(5)],
             voussoirs(x, base - 104, 34, 47, 9, "ochre"),
-            [block([(left, y), (left + 13, y), (left + 13, y + 21), (left, y + 21)], "ochre", .15) for left in (x - 47, x + 34) for y in range(base - 104, base, 21)]]
+            [block([(left, y), (left + 13, y), (left + 13, y + 21), (left, y + 21)], "ochre", .15) for left in (x - 47, x + 34)
+             for y in range(base - 104, base, 21)]]
 
 
 def slab(x, y, half, height, material="ochre", depth=4):
@@ -91,7 +98,7 @@ def slab(x, y, half, height, material="ochre", depth=4):
 
 def drum(x, y, radius, height, material="ochre"):
     return [solid(f"M{x - radius} {y}v{height}a{radius} {radius * .24} 0 0 0 {2 * radius} 0V{y}z", material + "-column"),
-            solid(ring(x, y, radius, radius * .24), tone(material, .5))]
+            solid(ellipse(x, y, radius, radius * .24), tone(material, .5))]
 
 
 def boulder(x, y, rx, ry, material="slate"):
@@ -105,7 +112,8 @@ def pebbles(x, y, spread_x, spread_y, count, size=3, colour="#8c7050"):
     for py, px in sorted((y + between(-spread_y, spread_y), x + between(-spread_x, spread_x)) for _ in range(count)):
         r = size * between(.4, 1)
         circle = [polar(r * between(.75, 1.1), a) for a in range(0, 360, 52)]
-        yield shadow(px + r * .3, py + r * .5, r * 1.7) + solid(polyline((px + u, py + v * .65) for u, v in circle) + "z", globe(colour), .3)
+        yield shadow(px + r * .3, py + r * .5, r * 1.7) + solid(polyline((px + u, py + v * .65) for u, v in circle) + "z", globe(colour),
+                                                                .3)
 
 
 def crack(x, y, length, heading=90):
@@ -117,8 +125,10 @@ def crack(x, y, length, heading=90):
 
 def inscription(x, y, count, size=4):
     """The path of a row of the builders' signs, centred on x."""
-    signs = [[polar(.8, a) for a in range(0, 361, 40)], [(-.8, .9), (0, -.9), (.8, .9), (-.8, .9)], [polar(a / 620, a) for a in range(40, 600, 40)],
-             [(-.8, -.8), (-.7, .2), (0, .6), (0, 1), (0, .6), (.7, .2), (.8, -.8), (-.8, -.8)], [(-.8, 1), (-.8, -.3), (0, -1), (.8, -.3), (.8, 1)],
+    signs = [[polar(.8, a) for a in range(0, 361, 40)], [(-.8, .9), (0, -.9), (.8, .9), (-.8, .9)],
+             [polar(a / 620, a) for a in range(40, 600, 40)],
+             [(-.8, -.8), (-.7, .2), (0, .6), (0, 1), (0, .6), (.7, .2), (.8, -.8), (-.8, -.8)],
+             [(-.8, 1), (-.8, -.3), (0, -1), (.8, -.3), (.8, 1)],
              [(-.8, .9), (-.8, .3), (0, .3), (0, -.3), (.8, -.3), (.8, .9), (-.8, .9)], [(-.6, -1), (.6, 1), (-.6, 1), (.6, -1), (-.6, -1)]]
     return "".join(polyline((x + (i - (count - 1) / 2) * size + u * size * .45, y + v * size * .5) for u, v in random.choice(signs))
                    for i in range(count))
