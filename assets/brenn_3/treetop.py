@@ -1,8 +1,11 @@
 """Writes treetop.svg (paints and foliage) and holds the brushes of the canopy and the nest."""
 import math
 import random
+from pathlib import Path
 
-from markup import *
+from kit.drawing import area, define, define_gradient, line, path, spline, write_sheet
+
+from brushes import glow, group, halo, use
 
 # Each paint is a gradient in three forms: NAME-ball, NAME-rod (upright) and NAME-slab (lit from above).
 PAINTS = {
@@ -26,8 +29,10 @@ NIGHT_BARK = "#1e1716 #33241c #4b3323 #63442b #7d5a37".split()
 DAWN_BARK = "#35212c #51302f #734434 #9c6240 #d09058".split()
 # It takes its colour from the place that uses it.
 OAK_LEAF = [
-    '<path d="M0 0Q-3.5 2-2 4.5Q-5.5 6-3 8.5Q-5.5 11-2 12Q-2 15 0 15.5Q2 15 2 12Q5.5 11 3 8.5Q5.5 6 2 4.5Q3.5 2 0 0z" stroke="#04140e" stroke-opacity=".3" stroke-width=".3"/>',
-    '<path d="M0 0V15.5Q2 15 2 12Q5.5 11 3 8.5Q5.5 6 2 4.5Q3.5 2 0 0zM0 4l-2.8 2.6L0 4.6zM0 8l-2.8 2.6L0 8.6z" fill="#02120c" stroke="none" opacity=".2"/>',
+    '<path d="M0 0Q-3.5 2-2 4.5Q-5.5 6-3 8.5Q-5.5 11-2 12Q-2 15 0 15.5Q2 15 2 12Q5.5 11 3 8.5Q5.5 6 2 4.5Q3.5 2 0 0z" stroke="#04140e" '
+    'stroke-opacity=".3" stroke-width=".3"/>',
+    '<path d="M0 0V15.5Q2 15 2 12Q5.5 11 3 8.5Q5.5 6 2 4.5Q3.5 2 0 0zM0 4l-2.8 2.6L0 4.6zM0 8l-2.8 2.6L0 8.6z" fill="#02120c" '
+    'stroke="none" opacity=".2"/>',
 ]
 
 
@@ -39,11 +44,6 @@ def prop(name, x, y, scale=1):
 def loose(name, item, x, y, size, child="pt1"):
     """An item that lies about, to be taken as the `child` of the clip `name`."""
     return group(group(use(f"item{item}", scale=size), area(-14, -14, 28, 28), tw_name=child), at=(x, y), tw_name=name)
-
-
-def spline(knots, steps):
-    count = steps * (len(knots) - 1)
-    return [on_curve(knots, i / count) for i in range(count + 1)]
 
 
 def limb(name, knots, bark, lit=1, moss=None):
@@ -62,9 +62,9 @@ def limb(name, knots, bark, lit=1, moss=None):
         phase = rng.uniform(0, 6)
         return [at(i, across + sway * math.sin(i * .5 + phase)) for i in range(first, end + 1)]
 
-    parts = [flat(strand(-1, .02) + strand(1, .02)[::-1], bark[0])]
+    parts = [path(strand(-1, .02) + strand(1, .02)[::-1], bark[0])]
     for colour, (near, far) in zip(bark[1:], [(-.72, .97), (-.35, .93), (.05, .86), (.42, .76)]):
-        parts.append(flat(strand(near, .07) + strand(far, .02)[::-1], colour))
+        parts.append(path(strand(near, .07) + strand(far, .02)[::-1], colour))
     girth = max(radius for _, _, radius in knots)
     for _ in range(int(girth * len(knots) * .42)):
         first = rng.randrange(last - 4)
@@ -73,7 +73,7 @@ def limb(name, knots, bark, lit=1, moss=None):
         depth = min(spine[first][2] * .06, 2.2) * rng.uniform(.5, 1.2)
         swell = [depth * math.sin(math.pi * i / (len(ridge) - 1)) for i in range(len(ridge))]
         flank = [(x + s, y + s) for (x, y), s in zip(ridge, swell)]
-        parts.append(flat(ridge + flank[-2:0:-1], bark[0], opacity=.7))
+        parts.append(path(ridge + flank[-2:0:-1], bark[0], opacity=.7))
         if across > -.2:
             parts.append(line(flank[1:-1], bark[4], .5, opacity=.6))
     parts = ['<g filter="url(#bark-grain)">', *parts, "</g>"] if girth > 14 else parts
@@ -98,7 +98,7 @@ def sag(start, end, drop, steps=16):
 
 
 def rope(pairs, width=1.6):
-    twist = flat(pairs, "none", stroke="#caa468", stroke_width=width * .66, stroke_dasharray=f"{width * .75:.1f} {width * .3:.1f}")
+    twist = path(pairs, "none", stroke="#caa468", stroke_width=width * .66, stroke_dasharray=f"{width * .75:.1f} {width * .3:.1f}")
     return line(pairs, "#3a2614", width) + twist
 
 
@@ -106,7 +106,7 @@ def ivy(name, knots, colours):
     rng = random.Random(name)
     stem = spline(knots, 6)
     leaves = [use("ivy-leaf", x, y, rng.uniform(.6, 1), (-1) ** i * rng.uniform(25, 85),
-                    fill=rng.choice(colours)) for i, (x, y) in enumerate(stem)]
+                  fill=rng.choice(colours)) for i, (x, y) in enumerate(stem)]
     return group(line(stem, "#2c4420", .9), *leaves, id=name)
 
 
@@ -116,7 +116,8 @@ def deck(name, x, y, rx, ry, boards):
     thick = 4 + ry / 7
     parts = [f'<clipPath id="{name}-top"><ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}"/></clipPath>',
              glow(x, y + ry + thick, rx, DARK, .8, ry + 10),
-             f'<path d="M{x - rx} {y}v{thick:.0f}a{rx} {ry} 0 0 0 {2 * rx} 0V{y}z" fill="url(#bark-rod)" stroke="#1c100a" stroke-width=".6"/>']
+             f'<path d="M{x - rx} {y}v{thick:.0f}a{rx} {ry} 0 0 0 {2 * rx} 0V{y}z" fill="url(#bark-rod)" stroke="#1c100a" '
+             'stroke-width=".6"/>']
     for i in range(1, boards):
         across = 2 * i / boards - 1
         parts.append(use("beam-end", x + rx * across, y + ry * math.sqrt(1 - across ** 2) + thick * .55, thick / 8))
@@ -124,7 +125,7 @@ def deck(name, x, y, rx, ry, boards):
     for i in range(-2, boards + 2):
         left, right = (rx * (2 * k / boards - 1) for k in (i, i + 1))
         corners = [(x + left * .72, y - ry), (x + right * .72, y - ry), (x + right * 1.2, y + ry), (x + left * 1.2, y + ry)]
-        parts.append(flat(corners, rng.choice(["#9a6838", "#8a5a30", "#a87642", "#7e522e"])))
+        parts.append(path(corners, rng.choice(["#9a6838", "#8a5a30", "#a87642", "#7e522e"])))
         t = rng.uniform(.2, .85)
         joint = [(x + side * (.72 + .48 * t), y - ry + 2 * ry * t) for side in (left, right)]
         nails = "".join(f"M{joint[0][0] + (joint[1][0] - joint[0][0]) * k:.1f} {joint[0][1] + 1.6:.1f}h.3" for k in (.25, .75))
@@ -145,16 +146,16 @@ def railing(name, feet, height):
 def write_room(script, purpose, includes, *layers):
     name = Path(script).stem
     scene = group(*layers, id=name, tw_scene=name, stroke_linejoin="round")
-    write(script, purpose, scene, ("../kit/room.svg", "treetop_parts.svg", *includes))
+    write_sheet(script, purpose, ("../kit/room.svg", "treetop_parts.svg", *includes), (), scene)
 
 
 def define_paints():
     for name, colours in PAINTS.items():
         light, mid, dark = colours.split()
         even = [(0, light), (.5, mid), (1, dark)]
-        gradient(f"{name}-ball", even, "radialGradient", cx=.38, cy=.3, r=.8)
-        gradient(f"{name}-slab", even, x2=0, y2=1)
-        gradient(f"{name}-rod", [(0, mid), (.25, light), (.6, mid), (1, dark)])
+        define_gradient(f"{name}-ball", even, radial=True, cx=.38, cy=.3, r=.8)
+        define_gradient(f"{name}-slab", even, x2=0, y2=1)
+        define_gradient(f"{name}-rod", [(0, mid), (.25, light), (.6, mid), (1, dark)])
     for name, colour in {"amber": AMBER, "lime": LIME, "moon": MOONGLOW, "dawn": DAWNGLOW, "dark": DARK}.items():
         halo(f"glow-{name}", colour)
 
@@ -173,11 +174,11 @@ def define_foliage():
                 reach = 1 - tier * .17
                 x, y = 40 * reach * math.cos(angle), 22 * reach * math.sin(angle) - tier * 3.5
                 parts.append(use("spray", x, y, rng.uniform(.85, 1.15), math.degrees(angle) - 90 + rng.uniform(-30, 30),
-                                   fill=shades[tier]))
+                                 fill=shades[tier]))
         define(f"clump-{kind}", "g", *parts)
 
 
 if __name__ == "__main__":
     define_paints()
     define_foliage()
-    write(__file__, "Paints and foliage of the canopy and the nest.", "")
+    write_sheet(__file__, "Paints and foliage of the canopy and the nest.")
