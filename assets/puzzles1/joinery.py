@@ -1,95 +1,43 @@
-"""What the ten boxes' scripts share: SVG elements, outlines, ornament, tiles and the page around a box.
+"""What the ten boxes' scripts share: outlines, ornament, tiles and the page around a box.
 
 A box is drawn around (0, 0), within 720 x 456 units.
 """
-from math import atan2, cos, degrees, dist, radians, sin
-from pathlib import Path
+from math import atan2, degrees, dist, radians
+
+from kit import drawing
+from kit.drawing import disc, evenly, gradient, group, num, path, polar, polyline, spline, tag, transform, use, write_sheet
 
 GOLD, SILVER, NACRE, GILT = "url(#gold)", "url(#silver)", "url(#nacre)", "#e3b659"
 RELIEF, MOULDED, SUNK = "url(#relief)", "url(#moulded)", "url(#sunk)"
 ON_STAGE = "translate(370 235)"
 
 
-# Elements. An attribute's `tw_` stands for `tw:`, and any other underscore for a hyphen.
-
-def num(value):
-    return f"{round(value, 2 if abs(value) < 3 else 1) + 0:g}" if isinstance(value, float) else str(value)
-
-
-def attributes(values):
-    return "".join(f' {name.replace("tw_", "tw:").replace("_", "-")}="{num(value)}"'
-                   for name, value in values.items() if value is not None)
-
-
-def element(tag, *children, **values):
-    if not children:
-        return f"<{tag}{attributes(values)}/>"
-    return [f"<{tag}{attributes(values)}>", *("  " + line for line in flat(children)), f"</{tag}>"]
-
-
-def flat(nested):
-    return [nested] if isinstance(nested, str) else [line for part in nested for line in flat(part)]
-
-
-def g(*children, **values):
-    return element("g", *children, **values)
-
-
-def at(x=0, y=0, turn=0, scale=1):
-    """A transform; `scale` may be a pair."""
-    size = " ".join(map(num, scale)) if isinstance(scale, tuple) else num(scale)
-    return " ".join(filter(None, [(x or y) and f"translate({num(x)} {num(y)})", turn and f"rotate({num(turn)})",
-                                  scale != 1 and f"scale({size})"])) or None
-
-
-def use(name, x=0, y=0, turn=0, scale=1, **values):
-    return element("use", href="#" + name, transform=at(x, y, turn, scale), **values)
-
-
-def path(data, fill=None, **values):
-    return element("path", d=data, fill=fill, **values)
+# Shapes and paints.
 
 
 def line(data, colour, width=1, **values):
-    return path(data, "none", stroke=colour, stroke_width=width,
-                **{"stroke_linecap": "round", "stroke_linejoin": "round", **values})
+    return drawing.line(data, colour, width, **{"stroke_linejoin": "round", **values})
 
 
-def disc(x, y, r, fill=None, **values):
-    return element("circle", cx=x or None, cy=y or None, r=r, fill=fill, **values)
-
-
-def ring(x, y, r, colour, width=1, **values):
-    return disc(x, y, r, "none", stroke=colour, stroke_width=width, **values)
-
-
-def oval(x, y, rx, ry, fill=None, **values):
-    return element("ellipse", cx=x, cy=y, rx=rx, ry=ry, fill=fill, **values)
-
-
-def plate(x, y, width, height, fill=None, tag="rect", **values):
+def plate(x, y, width, height, fill=None, kind="rect", **values):
     """A rectangle around (x, y)."""
-    return element(tag, x=x - width / 2, y=y - height / 2, width=width, height=height, fill=fill, **values)
+    return tag(kind, x=x - width / 2, y=y - height / 2, width=width, height=height, fill=fill, **values)
 
 
 def area(width, height=None):
-    return plate(0, 0, width, height or width, tag="tw:area")
+    return plate(0, 0, width, height or width, kind="tw:area")
 
 
 def round_area(radius):
-    return element("tw:area", cx=0, cy=0, r=radius)
-
-
-def stops(colours):
-    return "".join(f'<stop offset="{i / (len(colours) - 1):.2g}" stop-color="{colour}"/>' for i, colour in enumerate(colours))
+    return tag("tw:area", cx=0, cy=0, r=radius)
 
 
 def fade(name, *colours, x2=0, y2=1):
-    return f'<linearGradient id="{name}" x2="{x2}" y2="{y2}">{stops(colours)}</linearGradient>'
+    return gradient(name, evenly(colours), x2=x2, y2=y2)
 
 
 def glow(name, *colours):
-    return f'<radialGradient id="{name}" cx=".44" cy=".4" r=".66">{stops(colours)}</radialGradient>'
+    return gradient(name, evenly(colours), radial=True, cx=.44, cy=.4, r=.66)
 
 
 def mirrored(name):
@@ -106,21 +54,6 @@ def around(name, count, **values):
 
 # Outlines, as lists of points.
 
-def polar(radius, angle, x=0, y=0):
-    return x + radius * cos(radians(angle)), y + radius * sin(radians(angle))
-
-
-def through(points):
-    return "M" + " ".join(f"{num(x)} {num(y)}" for x, y in points)
-
-
-def closed(points):
-    return through(points) + "Z"
-
-
-def star(count, outer, inner):
-    return closed(polar(inner if i % 2 else outer, 180 * i / count - 90) for i in range(2 * count))
-
 
 def squircle(rx, ry, power, ripple=lambda angle: 0, steps=180):
     """An ellipse at power 2 and nearly a rectangle at 10; `ripple` adds to its radius."""
@@ -128,12 +61,6 @@ def squircle(rx, ry, power, ripple=lambda angle: 0, steps=180):
         x, y = polar(1, angle)
         return (abs(x / rx) ** power + abs(y / ry) ** power) ** (-1 / power) + ripple(radians(angle))
     return [polar(radius(360 * i / steps), 360 * i / steps) for i in range(steps)]
-
-
-def spline(points, steps=8):
-    padded = [points[0], *points, points[-1]]
-    return [tuple(b + t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a))) / 2 for a, b, c, d in zip(*span))
-            for span in zip(padded, padded[1:], padded[2:], padded[3:]) for t in (i / steps for i in range(steps))] + [points[-1]]
 
 
 def along(points, spacing, loop=True):
@@ -160,15 +87,16 @@ def grid(columns, rows, pitch, x=0, y=0):
 
 def lid(shape, fill, side, texture=None, trim=GOLD):
     """The box whose outline has the id `shape`: its shadow, its side and its moulded top."""
-    return g(use(shape, 6, 16, fill="#000", opacity=.75, filter="url(#lid-shadow)"),
-             use(shape, 1.5, 11, fill=side, stroke=trim, stroke_width=1.5), use(shape, 1, 6, fill=side, stroke="#0a0504", stroke_width=1.5),
-             g(use(shape, fill=fill, filter=texture and f"url(#{texture})"), use(shape, fill="url(#sheen)"), filter=MOULDED),
-             use(shape, fill="none", stroke=trim, stroke_width=2.5))
+    return group(use(shape, 6, 16, fill="#000", opacity=.75, filter="url(#lid-shadow)"),
+                 use(shape, 1.5, 11, fill=side, stroke=trim, stroke_width=1.5),
+                 use(shape, 1, 6, fill=side, stroke="#0a0504", stroke_width=1.5),
+                 group(use(shape, fill=fill, filter=texture and f"url(#{texture})"), use(shape, fill="url(#sheen)"), filter=MOULDED),
+                 use(shape, fill="none", stroke=trim, stroke_width=2.5))
 
 
 def well(data, fill, texture=None, trim=GOLD, width=7):
     """A sunken field in a metal bezel."""
-    return [line(data, trim, width, filter=RELIEF), g(path(data, fill, filter=texture and f"url(#{texture})"), filter=SUNK)]
+    return [line(data, trim, width, filter=RELIEF), group(path(data, fill, filter=texture and f"url(#{texture})"), filter=SUNK)]
 
 
 def rounded(x, y, width, height, r):
@@ -186,30 +114,32 @@ def scroll(name, colour, leaves=None):
     stem = spline([(0, 0), (22, 7), (48, 6), (72, 12), (92, 6), (98, -9), (86, -19), (74, -12), (78, -2), (86, -6)], 5)
     shoot = spline([(14, 5), (36, -2), (46, -15), (38, -24), (29, -18), (34, -12)], 5)
     sprouts = [(6, 2, -50), (20, 7, 40), (44, 6, -38), (50, 7, 48), (72, 12, 35), (96, 0, 5), (92, -16, -50), (44, -19, -45)]
-    return g(line(through(stem), colour, 2.2), line(through(shoot), colour, 1.6), disc(86, -6, 3, colour), disc(34, -12, 2.4, colour),
-             g([use("leaf", x, y, turn, .85) for x, y, turn in sprouts], fill=leaves or colour), id=name)
+    return group(line(polyline(stem), colour, 2.2), line(polyline(shoot), colour, 1.6), disc(86, -6, 3, colour), disc(34, -12, 2.4, colour),
+                 group([use("leaf", x, y, turn=turn, scale=.85) for x, y, turn in sprouts], fill=leaves or colour), id=name)
 
 
 def blossom(name, petals, colour, heart=GOLD, width=7):
     """A flower of radius 20."""
-    return g(path(f"M0 0C{-width * 1.6:g}-9 {-width}-20 0-20C{width}-20 {width * 1.6:g}-9 0 0M0-5V-12", colour, id=name + "-petal",
-                  stroke="#2a1420", stroke_opacity=.4, stroke_width=.6),
-             around(name + "-petal", petals)[1:], disc(0, 0, 5, heart), use("ball", scale=.5), id=name)
+    return group(path(f"M0 0C{-width * 1.6:g}-9 {-width}-20 0-20C{width}-20 {width * 1.6:g}-9 0 0M0-5V-12", colour, id=name + "-petal",
+                      stroke="#2a1420", stroke_opacity=.4, stroke_width=.6),
+                 around(name + "-petal", petals)[1:], disc(0, 0, 5, heart), use("ball", scale=.5), id=name)
 
 
 def turning_arrows(radius, colour, width=3, count=2, **values):
     """Arrows that chase each other clockwise."""
     sweep = 360 / count * .68
     x, y = polar(radius, sweep)
-    return g([g(line(f"M{radius} 0A{radius} {radius} 0 0 1 {num(x)} {num(y)}", colour, width),
-                use("arrowhead", x, y, sweep + 94, width / 5.5, fill=colour), transform=at(turn=360 * i / count + 200))
-              for i in range(count)], **values)
+    return group([group(line(f"M{radius} 0A{radius} {radius} 0 0 1 {num(x)} {num(y)}", colour, width),
+                        use("arrowhead", x, y, turn=sweep + 94, scale=width / 5.5, fill=colour),
+                        transform=transform(turn=360 * i / count + 200))
+                  for i in range(count)], **values)
 
 
 def arrow_key(name, face, ink, trim=GOLD):
     """A button's drawing, for each of the ways `name-0` (right) to `name-270` (up)."""
-    return [g(disc(1, 3, 23, "url(#contact)"), disc(0, 0, 20, trim), disc(0, 0, 17, face, stroke="#1c1008", stroke_width=.8),
-              use("ball", scale=1.7, opacity=.7), use("arrowhead", turn=turn, fill=ink, filter=RELIEF), area(52, 48), id=f"{name}-{turn}")
+    return [group(disc(1, 3, 23, "url(#contact)"), disc(0, 0, 20, trim), disc(0, 0, 17, face, stroke="#1c1008", stroke_width=.8),
+                  use("ball", scale=1.7, opacity=.7), use("arrowhead", turn=turn, fill=ink, filter=RELIEF), area(52, 48),
+                  id=f"{name}-{turn}")
             for turn in (0, 90, 180, 270)]
 
 
@@ -224,18 +154,18 @@ DIGITS = ["M0-4.5C3.6-4.5 3.6 4.5 0 4.5C-3.6 4.5-3.6-4.5 0-4.5", "M-1.8-3L.5-4.5
 def picture_tiles(columns, rows, pitch, trim=GOLD, marks=()):
     """Cuts the drawing `picture` into `tile1`, `tile2`...; each bears its number in a corner."""
     size, corner = pitch - 3, -pitch / 2 + 12
-    parts = [element("clipPath", plate(0, 0, size, size, rx=4), id="tile-shape"),
-             g(plate(0, 0, size, size, "url(#sheen)", rx=4, opacity=.55), marks,
-               plate(0, 0, size - 1, size - 1, "none", rx=4, stroke=trim, stroke_width=2),
-               line(f"M{num(1.8 - size / 2)} {num(size / 2 - 5)}V{num(1.8 - size / 2)}H{num(size / 2 - 5)}", "#fff", .8, opacity=.4),
-               plate(corner, corner - 1.5, 19, 16, trim, rx=3.5, stroke="#2a1708", stroke_width=.6),
-               plate(corner, corner - 1.5, 16.5, 13.5, "#fbf0d2", rx=2.5), id="tile-rim"),
+    parts = [tag("clipPath", plate(0, 0, size, size, rx=4), id="tile-shape"),
+             group(plate(0, 0, size, size, "url(#sheen)", rx=4, opacity=.55), marks,
+                   plate(0, 0, size - 1, size - 1, "none", rx=4, stroke=trim, stroke_width=2),
+                   line(f"M{num(1.8 - size / 2)} {num(size / 2 - 5)}V{num(1.8 - size / 2)}H{num(size / 2 - 5)}", "#fff", .8, opacity=.4),
+                   plate(corner, corner - 1.5, 19, 16, trim, rx=3.5, stroke="#2a1708", stroke_width=.6),
+                   plate(corner, corner - 1.5, 16.5, 13.5, "#fbf0d2", rx=2.5), id="tile-rim"),
              [line(data, "#2a1708", 1.4, id=f"digit{digit}") for digit, data in enumerate(DIGITS)]]
     for number, (x, y) in enumerate(grid(columns, rows, pitch), 1):
         digits = str(number)
-        parts.append(g(g(use("picture", -x, -y), clip_path="url(#tile-shape)"), use("tile-rim"),
-                       [use("digit" + digit, corner + 7 * i - 3.5 * (len(digits) - 1), corner - 1.5) for i, digit in enumerate(digits)],
-                       id=f"tile{number}"))
+        parts.append(group(group(use("picture", -x, -y), clip_path="url(#tile-shape)"), use("tile-rim"),
+                           [use("digit" + digit, corner + 7 * i - 3.5 * (len(digits) - 1), corner - 1.5) for i, digit in enumerate(digits)],
+                           id=f"tile{number}"))
     return parts
 
 
@@ -243,7 +173,8 @@ def picture_tiles(columns, rows, pitch, trim=GOLD, marks=()):
 
 def piece(looks, touch=(), name="piece"):
     """A clip with a frame for each id in `looks`; None is an empty frame."""
-    return g([use(look, tw_on=frame) for frame, look in enumerate(looks, 1) if look], touch, id=name, tw_frames=len(looks), tw_touch="self")
+    return group([use(look, tw_on=frame) for frame, look in enumerate(looks, 1) if look], touch, id=name, tw_frames=len(looks),
+                 tw_touch="self")
 
 
 def placed(prefix, places, name="piece", **values):
@@ -257,16 +188,12 @@ def laid_out(looks, places):
 def write(script, purpose, *, number, clip_class, cloth, parts, box, live, solved, reset="host"):
     """Writes the SVG named after `script`. Its `puzzle` is a frame of the book; its `solved` is the
     hint, and the tile on the bonus page. `reset` is "host", the name of the puzzle's own button, or None."""
-    script = Path(script)
-    page = g(use("table", fill=cloth), g(use("box"), transform=ON_STAGE),
-             g(g(live, transform=ON_STAGE), use("reset-button", tw_name=reset) if reset not in ("host", None) else (),
-               tw_name="board", tw_class=clip_class),
-             use("hint-button", tw_name=f"hintbtn{number}"), use("video-button", tw_name=f"video{number}"),
-             use("reset-button", tw_name=f"reset{number}") if reset == "host" else (),
-             use("close-button", 771, 32, tw_name="btnclose", tw_button=""),
-             g(use("hint-frame"), use("solved", 370, 244, scale=.8), use("hint-badge"),
-               tw_name=f"hint{number}", tw_hidden="", tw_touch="self"), id="puzzle")
-    lines = ['<svg xmlns="http://www.w3.org/2000/svg" xmlns:tw="urn:tarnwick" xmlns:xi="http://www.w3.org/2001/XInclude" viewBox="0 0 800 480">',
-             f"<!-- Written by {script.name}: change that, not this. {purpose} -->", "<defs>", '<xi:include href="materials.svg"/>',
-             parts, g(box, id="box"), g(use("box"), solved, id="solved"), "</defs>", page, "</svg>", ""]
-    script.with_suffix(".svg").write_text("\n".join(flat(lines)), encoding="utf-8")
+    page = group(use("table", fill=cloth), group(use("box"), transform=ON_STAGE),
+                 group(group(live, transform=ON_STAGE), use("reset-button", tw_name=reset) if reset not in ("host", None) else (),
+                       tw_name="board", tw_class=clip_class),
+                 use("hint-button", tw_name=f"hintbtn{number}"), use("video-button", tw_name=f"video{number}"),
+                 use("reset-button", tw_name=f"reset{number}") if reset == "host" else (),
+                 use("close-button", 771, 32, tw_name="btnclose", tw_button=""),
+                 group(use("hint-frame"), use("solved", 370, 244, scale=.8), use("hint-badge"),
+                       tw_name=f"hint{number}", tw_hidden="", tw_touch="self"), id="puzzle")
+    write_sheet(script, purpose, ["materials.svg"], [parts, group(box, id="box"), group(use("box"), solved, id="solved")], page)
