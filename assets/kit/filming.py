@@ -1,20 +1,14 @@
 """What the scripts of the intro and the tutorial share: keyed clips, and level 1's study as a set."""
+from kit.drawing import group, key
 
 STUDY = "../brenn_1/main1.svg"
 DOOR_OPENING = '<clipPath id="study-door-opening"><path d="M568 350V214a46 46 0 0 1 92 0V350Z"/></clipPath>'
 
 
-def key(frame, ease=None, **pose):
-    words = [f"{name} {round(value, 3 if name.startswith('scale') else 2) + 0:g}" for name, value in pose.items()]
-    return " ".join([f"{frame}:", *words, *(["ease", ease] if ease else [])])
-
-
-def clip(lines, keys=(), **attributes):
-    """A group around `lines`. All attributes but `id` and `transform` are the packer's."""
-    if keys:
-        attributes["keys"] = "; ".join(keys)
-    opening = " ".join(f'{"" if name in ("id", "transform") else "tw:"}{name}="{value}"' for name, value in attributes.items())
-    return [f"<g {opening}>", *("  " + line for line in lines), "</g>"]
+def clip(content, keys=(), **attributes):
+    """A group keyed by a list of `key`s. All attributes but `id` and `transform` are the packer's."""
+    named = {name if name in ("id", "transform") else f"tw_{name}": value for name, value in attributes.items()}
+    return group(content, **named, tw_keys="; ".join(keys) or None)
 
 
 def veil(colour, keys):
@@ -42,4 +36,4 @@ def swinging_door(keys, on, beyond=(), mounted=()):
     """The study's door and the passage behind it, to lay over the room. Needs DOOR_DEFINITIONS."""
     passage = f'<g clip-path="url(#study-door-opening)"><use href="{STUDY}#doorway"/></g>'
     leaf = piece(566, 166, 96, 186, "#study-door")
-    return clip([passage, *beyond, *clip([leaf, *mounted], keys, pivot="660 260")], on=on)
+    return clip([passage, beyond, clip([leaf, mounted], keys, pivot="660 260")], on=on)

@@ -1,7 +1,8 @@
 """The traveller as a jointed figure: her parts (cast.svg), keyed from where she goes and what she does."""
 import math
 
-from filming import clip, key
+from kit.drawing import key, use
+from kit.filming import clip
 
 FRAMES_PER_STRIDE = 24
 # What she does with her head and arms, in degrees. An arm at 0 hangs; less swings it forward.
@@ -40,18 +41,19 @@ def traveller(first, last, size, facing=1, **acting):
     poses = [(frame, joints(frame, acting)) for frame in (*range(first, last, 2), last)]
 
     def joint(name, pivot, *parts):
-        lines = [line for part in parts for line in ([f'<use href="#{part}"/>'] if isinstance(part, str) else part)]
-        return clip(lines, [key(frame, "linear", rotate=round(pose[name], 1)) for frame, pose in poses], pivot=pivot)
+        """Each of `parts` is markup, or the id of a drawing."""
+        content = [part if part.startswith("<") else use(part) for part in parts]
+        return clip(content, [key(frame, "linear", rotate=round(pose[name], 1)) for frame, pose in poses], pivot=pivot)
 
     def leg(side):
         return joint(f"{side} hip", "0 -52", "thigh", joint(f"{side} knee", "0 -27", "boot"))
 
-    glow = ['<circle cx="1" cy="-35" r="46" fill="url(#warm)"/>']
+    glow = '<circle cx="1" cy="-35" r="46" fill="url(#warm)"/>'
     lantern = joint("lantern", "1 -50", glow, "hand-lantern")
     body = joint("lean", "0 -52", joint("reach", "1 -84", "upper-arm", "forearm"), joint("skirt", "0 -80", "dress"),
                  joint("cloak", "-1 -91", "cloak"), joint("shoulder", "1 -84", "upper-arm", joint("elbow", "1 -68", lantern, "forearm")),
                  "capelet", joint("look", "1 -92", "head"), joint("braid", "3 -95", "braid"))
     ground = ['<ellipse cx="26" cy="-1" rx="64" ry="11" fill="url(#warm)" opacity=".7"/>',
               '<ellipse cx="-6" rx="32" ry="5" fill="url(#ground-shadow)"/>']
-    figure = clip([*leg("far"), *leg("near"), *body], [key(frame, "linear", y=pose["dip"]) for frame, pose in poses])
-    return clip([*ground, *figure], transform=f"scale({facing * size:g} {size:g})")
+    figure = clip([leg("far"), leg("near"), body], [key(frame, "linear", y=pose["dip"]) for frame, pose in poses])
+    return clip([*ground, figure], transform=f"scale({facing * size:g} {size:g})")

@@ -3,7 +3,7 @@
 import math
 import random
 
-from sketch import blob, gradient, group, mix, num, outline, rect, stroke, write
+from kit.drawing import gradient, group, line, mix, num, oval, polygon, rect, write_sheet
 
 rng = random.Random(7)
 STOREY = 19
@@ -31,7 +31,7 @@ def textured(shape, fill, pattern):
 
 
 def box(left, top, right, bottom):
-    return outline([(left, top), (right, top), (right, bottom), (left, bottom)])
+    return polygon([(left, top), (right, top), (right, bottom), (left, bottom)])
 
 
 def ground_floor(half, plaster):
@@ -56,8 +56,8 @@ def upper_floor(half, bottom, plaster):
             windows += window(left + bay / 2, top + 8.4, .9)
             if rng.random() < .25:
                 windows += f'<use href="#window-box" x="{num(left + bay / 2)}" y="{top + 13}"/>'
-    return [rect(-half, top, 2 * half, STOREY, plaster) + rect(-half + 1, bottom, 2 * half - 2, 3, SHADOW, 'opacity=".45"'),
-            stroke(beams, TIMBER, 1.3), windows]
+    return [rect(-half, top, 2 * half, STOREY, plaster) + rect(-half + 1, bottom, 2 * half - 2, 3, SHADOW, opacity=.45),
+            line(beams, TIMBER, 1.3), windows]
 
 
 def facade(width, storeys, plaster):
@@ -82,16 +82,16 @@ def gabled_house(width, storeys, rise, depth, plaster, roof):
     gable_beams = (f"M{num(-half)} {eaves}H{num(half)}M{num(-half * .4)} {eaves}V{num(collar)}H{num(half * .4)}V{eaves}"
                    f"M0 {num(collar)}V{ridge}M{num(-half * .8)} {eaves}L{num(-half * .4)} {eaves - 9}"
                    f"M{num(half * .8)} {eaves}L{num(half * .4)} {eaves - 9}")
-    return [rect(0, eaves, far, -eaves, mix(plaster, SHADOW, .68)) + stroke(side_beams, "#1f1626", 1.3),
+    return [rect(0, eaves, far, -eaves, mix(plaster, SHADOW, .68)) + line(side_beams, "#1f1626", 1.3),
             "".join(window((half + far) / 2, -STOREY * s - 10, .75) for s in range(storeys)),
             f'<use href="#chimney" x="{num(depth * .75)}" y="{ridge + 7}"/>',
             textured(tiles, roof, "roof-tiles") + f'<path d="{tiles}" fill="url(#roof-light)"/>',
             *front,
-            f'<path d="{verge}{slope}Z" fill="{plaster}"/>' + stroke(gable_beams, TIMBER, 1.3),
+            f'<path d="{verge}{slope}Z" fill="{plaster}"/>' + line(gable_beams, TIMBER, 1.3),
             window(0, eaves - rise * .25),
             f'<path d="{verge}{slope}L{width / 2} 0H{-width / 2}Z" fill="url(#wall-shade)"/>',
-            stroke(verge + slope, mix(roof, SHADOW, .55), 3.4),
-            f'<g transform="translate(-.9 -.9)">{stroke(verge, SUNSET, .9, .85)}</g>' + stroke(f"M0 {ridge}v-5", TIMBER, 1)]
+            line(verge + slope, mix(roof, SHADOW, .55), 3.4),
+            f'<g transform="translate(-.9 -.9)">{line(verge, SUNSET, .9, .85)}</g>' + line(f"M0 {ridge}v-5", TIMBER, 1)]
 
 
 def long_house(width, storeys, rise, plaster, roof):
@@ -100,66 +100,66 @@ def long_house(width, storeys, rise, plaster, roof):
     hip = f"M{num(-half - 5)} {eaves + 1}Q{num(-half + 4)} {eaves - 9} {num(-half + 10)} {ridge}Q0 {ridge + 2.5} {num(half - 10)} {ridge}"
     tiles = f"{hip}Q{num(half - 4)} {eaves - 9} {num(half + 5)} {eaves + 1}Z"
     return [f'<use href="#chimney" x="{num(half - 16)}" y="{ridge + 5}"/>', *front,
-            rect(-width / 2, eaves, width, -eaves, "url(#wall-shade)") + rect(-half, eaves, 2 * half, 4, SHADOW, 'opacity=".5"'),
+            rect(-width / 2, eaves, width, -eaves, "url(#wall-shade)") + rect(-half, eaves, 2 * half, 4, SHADOW, opacity=.5),
             textured(tiles, roof, "roof-tiles") + f'<path d="{tiles}" fill="url(#roof-light)"/>',
-            stroke(hip, SUNSET, .9, .8),
+            line(hip, SUNSET, .9, .8),
             "".join(f'<use href="#dormer" x="{num(x * half)}" y="{eaves - 4}"/>' for x in (-.38, .38))]
 
 
 def fir(height, dark, light):
-    lines = [blob(3, 0, height * .24, 3, "#0b0f20", .4), rect(-1.5, -10, 3, 10, "#2a1c24")]
+    lines = [oval(3, 0, height * .24, 3, "#0b0f20", .4), rect(-1.5, -10, 3, 10, "#2a1c24")]
     tiers = 7
     for tier in range(tiers):
         bottom = -6 - (height - 17) * tier / (tiers - 1)
         half, top = height * .27 * (1 - tier / (tiers + .6)), bottom - height * .25
         hem = [(half * (i / 4 - 1), bottom + (i % 2) * -3 + rng.uniform(-1, 1.5)) for i in range(9)]
-        lines.append(f'<path d="{outline([(0, top), (-half * .45, bottom - 7), *hem, (half * .45, bottom - 7)])}" fill="{dark}"/>'
-                     f'<path d="{outline([(0, top), (-half * .45, bottom - 7), *hem[:3], (-1, bottom - 6)])}" fill="{light}"/>')
+        lines.append(f'<path d="{polygon([(0, top), (-half * .45, bottom - 7), *hem, (half * .45, bottom - 7)])}" fill="{dark}"/>'
+                     f'<path d="{polygon([(0, top), (-half * .45, bottom - 7), *hem[:3], (-1, bottom - 6)])}" fill="{light}"/>')
     return lines
 
 
 def crown(centre, rx, ry, dark, light, fruit=None):
     """Clumps of leaves, lighter towards the upper left."""
-    lines = [blob(0, centre, rx * .9, ry * .9, dark)]
+    lines = [oval(0, centre, rx * .9, ry * .9, dark)]
     for layer, count in enumerate((20, 18, 18, 16)):
         shrink, leaves = 1 - layer * .16, ""
         for _ in range(count):
             angle, reach = rng.uniform(0, math.tau), rng.uniform(.7 if layer == 0 else .15, 1) * shrink
             size = rx * rng.uniform(.2, .3) * (1 - layer * .21)
-            leaves += blob(math.cos(angle) * rx * reach - layer * rx * .1, centre + math.sin(angle) * ry * reach - layer * ry * .14,
+            leaves += oval(math.cos(angle) * rx * reach - layer * rx * .1, centre + math.sin(angle) * ry * reach - layer * ry * .14,
                            size, size * .75, mix(dark, light, layer / 3))
         lines.append(leaves)
     if fruit:
-        lines.append("".join(blob(rng.uniform(-.8, .8) * rx, centre + rng.uniform(-.6, .8) * ry, 1.4, 1.4, fruit) for _ in range(13)))
+        lines.append("".join(oval(rng.uniform(-.8, .8) * rx, centre + rng.uniform(-.6, .8) * ry, 1.4, 1.4, fruit) for _ in range(13)))
     return lines
 
 
 def leafy_tree(rx, ry, dark, light, fruit=None):
-    return [blob(4, 0, rx, 3.5, "#0b0f20", .4),
+    return [oval(4, 0, rx, 3.5, "#0b0f20", .4),
             '<path d="M-5 0Q-1-6-2-15L-9-26L0-19L8-28L3-14Q2-5 6 0Z" fill="#35222a"/>', *crown(-17 - ry, rx, ry, dark, light, fruit)]
 
 
 DETAILS = [
-    gradient("pane", 'x2="0" y2="1"', [(0, "#fff2b8"), (1, "#ffa53e")]),
-    gradient("wall-shade", 'x2=".35" y2="1"', [(0, "#ff9a6a", .12), (.45, "#3a2560", .2), (1, "#1d1440", .42)]),
-    gradient("roof-light", 'x2=".3" y2="1"', [(0, "#ffab80", .3), (.45, "#3a2560", .05), (1, "#120e2c", .5)]),
+    gradient("pane", [(0, "#fff2b8"), (1, "#ffa53e")], x2=0, y2=1),
+    gradient("wall-shade", [(0, "#ff9a6a", .12), (.45, "#3a2560", .2), (1, "#1d1440", .42)], x2=.35, y2=1),
+    gradient("roof-light", [(0, "#ffab80", .3), (.45, "#3a2560", .05), (1, "#120e2c", .5)], x2=.3, y2=1),
     '<pattern id="roof-tiles" width="5" height="7" patternUnits="userSpaceOnUse">'
-    + stroke("M0 1q2.5 4 5 0M-2.5 4.5q2.5 4 5 0q2.5 4 5 0", "#140c22", .6, .5) + "</pattern>",
+    + line("M0 1q2.5 4 5 0M-2.5 4.5q2.5 4 5 0q2.5 4 5 0", "#140c22", .6, .5) + "</pattern>",
     '<pattern id="masonry" width="16" height="8" patternUnits="userSpaceOnUse">'
-    + rect(2, 0, 7, 4, "#ffe2c4", 'opacity=".11"') + rect(5, 4, 8, 4, "#140c22", 'opacity=".14"')
-    + stroke("M0 .3H16M0 4H16M2 0V4M9 0V4M5 4V8M13 4V8", "#140c22", .5, .45) + "</pattern>",
-    '<g id="window-dark">' + rect(-3.4, -4.4, 6.8, 8.8, "#2c3562", f'stroke="{TIMBER}"') + stroke("M0-4V4M-3-1H3", TIMBER, .6) + "</g>",
+    + rect(2, 0, 7, 4, "#ffe2c4", opacity=.11) + rect(5, 4, 8, 4, "#140c22", opacity=.14)
+    + line("M0 .3H16M0 4H16M2 0V4M9 0V4M5 4V8M13 4V8", "#140c22", .5, .45) + "</pattern>",
+    '<g id="window-dark">' + rect(-3.4, -4.4, 6.8, 8.8, "#2c3562", stroke=TIMBER) + line("M0-4V4M-3-1H3", TIMBER, .6) + "</g>",
     '<g id="window-lit"><circle r="13" fill="url(#warm)" opacity=".75"/>'
-    + rect(-3.4, -4.4, 6.8, 8.8, "url(#pane)", f'stroke="{TIMBER}"') + stroke("M0-4V4M-3-1H3", "#6b3520", .6) + "</g>",
-    '<g id="window-box">' + rect(-4.5, 0, 9, 2.2, "#4a2a22") + stroke("M-4-.4H4", "#35623f", 2)
-    + "".join(blob(x, -1, .9, .9, "#f0607a") for x in (-3, -.4, 2.6)) + "</g>",
+    + rect(-3.4, -4.4, 6.8, 8.8, "url(#pane)", stroke=TIMBER) + line("M0-4V4M-3-1H3", "#6b3520", .6) + "</g>",
+    '<g id="window-box">' + rect(-4.5, 0, 9, 2.2, "#4a2a22") + line("M-4-.4H4", "#35623f", 2)
+    + "".join(oval(x, -1, .9, .9, "#f0607a") for x in (-3, -.4, 2.6)) + "</g>",
     '<g id="house-door"><path d="M-4.6 0V-9a4.6 4.6 0 0 1 9.2 0V0Z" fill="#4c2a22" stroke="#231722"/>'
-    + stroke("M-1.5 0V-9M1.5 0V-9", "#231722", .4) + '<path d="M-3.2-9.5a3.2 3.2 0 0 1 6.4 0Z" fill="url(#pane)"/>'
-    + '<circle cx="7" cy="-12" r="12" fill="url(#warm)"/>' + blob(7, -12, 1.1, 1.6, "#fff2b8") + "</g>",
+    + line("M-1.5 0V-9M1.5 0V-9", "#231722", .4) + '<path d="M-3.2-9.5a3.2 3.2 0 0 1 6.4 0Z" fill="url(#pane)"/>'
+    + '<circle cx="7" cy="-12" r="12" fill="url(#warm)"/>' + oval(7, -12, 1.1, 1.6, "#fff2b8") + "</g>",
     '<g id="chimney">' + rect(-3, -16, 6, 18, "#5c3d4e") + rect(-3, -16, 1.6, 18, "#b87868") + rect(-4, -17.5, 8, 2.4, "#3a2a3e")
     + rect(-1.4, -21, 2.8, 3.6, "#8b4a3c") + "</g>",
     '<g id="dormer"><path d="M-6 0V-10L0-16L6-10V0Z" fill="#bf9a8c"/><use href="#window-lit" transform="translate(0 -5.5) scale(.85)"/>'
-    + stroke("M-7.5-9L0-16.5L7.5-9", TIMBER, 2) + "</g>",
+    + line("M-7.5-9L0-16.5L7.5-9", TIMBER, 2) + "</g>",
 ]
 
 drawings = {f"house-{n}": gabled_house(*row) for n, row in enumerate(GABLED, 1)}
@@ -169,5 +169,5 @@ drawings |= {"fir-1": fir(62, "#132a3a", "#2b5257"), "fir-2": fir(78, "#152538",
              "tree-autumn": leafy_tree(22, 18, "#54283a", "#e0904c"), "tree-blossom": leafy_tree(21, 16, "#54305a", "#eba3b4"),
              "tree-apple": leafy_tree(19, 15, "#1e3a34", "#7c9a52", "#f0644a"), "bush": crown(-6, 13, 7, "#15303a", "#55805c"),
              "canopy": crown(0, 46, 24, "#10302f", "#6da45c")}
-write(__file__, "Houses and trees, each standing on (0, 0).", ["../kit/materials.svg"],
-      DETAILS + [line for name, lines in drawings.items() for line in group(f'id="{name}"', lines)])
+write_sheet(__file__, "Houses and trees, each standing on (0, 0).", ["../kit/materials.svg"],
+            DETAILS + [group(drawing, id=name) for name, drawing in drawings.items()])

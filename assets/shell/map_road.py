@@ -3,14 +3,15 @@
 import math
 import random
 
-from sketch import (blob, cloud, gradient, group, height_at, land, mountains, num, outline, pairs, place, rect, spline, stroke,
-                    treeline, write)
+from kit.drawing import evenly, gradient, group, line, num, oval, pairs, polygon, rect, spline, use, write_sheet
+
+from landscape import cloud, height_at, land, mountains, treeline
 
 rng = random.Random(21)
 WIDTH, HEIGHT = 5600, 375
 LEVELS, STEPS = 50, 12
 HORIZON = 104
-ALONG = f'gradientUnits="userSpaceOnUse" x1="0" x2="{WIDTH}" y1="0" y2="0"'
+ALONG = dict(gradientUnits="userSpaceOnUse", x1=0, x2=WIDTH, y1=0, y2=0)
 
 # The road keeps to the front wherever a landmark stands behind it.
 SLOT_HEIGHTS = [268, 226, 262, 292, 250, 214, 246, 290, 304, 268, 220, 200, 244, 292, 300, 262, 214, 236, 286, 306, 284, 236, 204, 238, 286,
@@ -50,7 +51,7 @@ SIZES = {"house": (33, 96), "tree": (19, 58), "fir": (13, 72), "standing": (14, 
 
 def along(name, colours):
     """One colour for each stretch of the way, which leads from dusk through the night to dawn."""
-    return gradient(name, ALONG, [(n / (len(colours) - 1), colour) for n, colour in enumerate(colours)])
+    return gradient(name, evenly(colours), **ALONG)
 
 
 DEFINITIONS = [
@@ -59,12 +60,13 @@ DEFINITIONS = [
     along("way-shore", ["#54407a", "#463a72", "#2c3464", "#3c3864", "#173452", "#1f3c60", "#464a7c", "#7c5c88"]),
     along("way-ground", ["#574a72", "#544a72", "#35605e", "#6c7048", "#5c6448", "#22504a", "#3c5c66", "#6c8c60"]),
     along("way-road", ["#b8909a", "#b08c98", "#a8908c", "#c0a078", "#94866c", "#8c8c94", "#b0a0a0", "#e0b890"]),
-    gradient("zenith", 'x2="0" y2="1"', [(0, "#1a1850", .95), (.85, "#3a2a70", 0)]),
-    gradient("peak-light", 'x2="0" y2="1"', [(0, "#ffd9cc", .6), (.8, "#ffd9cc", 0)]),
-    gradient("ground-depth", 'x2="0" y2="1"', [(0, "#d9a0b0", .14), (.4, "#0b0f28", 0), (1, "#0b0f28", .5)]),
-    gradient("bay-water", 'gradientUnits="userSpaceOnUse" x2="0" y1="170" y2="375"', [(0, "#8cc0e0"), (.6, "#4c6ca8"), (1, "#1f2a60")]),
+    gradient("zenith", [(0, "#1a1850", .95), (.85, "#3a2a70", 0)], x2=0, y2=1),
+    gradient("peak-light", [(0, "#ffd9cc", .6), (.8, "#ffd9cc", 0)], x2=0, y2=1),
+    gradient("ground-depth", [(0, "#d9a0b0", .14), (.4, "#0b0f28", 0), (1, "#0b0f28", .5)], x2=0, y2=1),
+    gradient("bay-water", [(0, "#8cc0e0"), (.6, "#4c6ca8"), (1, "#1f2a60")], gradientUnits="userSpaceOnUse", x2=0, y1=170, y2=375),
     '<pattern id="cobbles" width="14" height="10" patternUnits="userSpaceOnUse">'
-    + "".join(blob(x, y, 3, 1.9, colour, .2) for x, y, colour in ((3.5, 2.5, "#fff"), (10.5, 2.5, "#302040"), (7, 7.5, "#fff"), (0, 7.5, "#302040"), (14, 7.5, "#302040")))
+    + "".join(oval(x, y, 3, 1.9, colour, .2)
+              for x, y, colour in ((3.5, 2.5, "#fff"), (10.5, 2.5, "#302040"), (7, 7.5, "#fff"), (0, 7.5, "#302040"), (14, 7.5, "#302040")))
     + "</pattern>",
 ]
 
@@ -72,31 +74,35 @@ DEFINITIONS = [
 def distance():
     lines = [rect(0, 0, WIDTH, HORIZON + 1, "url(#way-sky)"), rect(0, 0, WIDTH, HORIZON, "url(#zenith)")]
     for left in range(0, WIDTH, 400):
-        lines.append("".join(blob(left + rng.uniform(0, 400), rng.uniform(0, 56), .7, .7, "#fff4e0", rng.uniform(.3, 1)) for _ in range(22)))
-        lines += group('opacity=".3"', cloud(rng, left + 200, rng.uniform(24, 50), 120, "#a874a8", "#ffc0a0"))
+        lines.append("".join(oval(left + rng.uniform(0, 400), rng.uniform(0, 56), .7, .7, "#fff4e0", rng.uniform(.3, 1))
+                             for _ in range(22)))
+        lines.append(group(cloud(rng, left + 200, rng.uniform(24, 50), 120, "#a874a8", "#ffc0a0"), opacity=.3))
     corners = [(n * 84 - 40 + rng.uniform(-22, 22), rng.uniform(30, 66) if n % 2 else rng.uniform(74, 94)) for n in range(WIDTH // 84 + 3)]
     shore = spline([(x, rng.uniform(90, 103)) for x in range(-90, WIDTH + 180, 90)], 3)
     ripples = "".join(f"M{rng.randint(0, WIDTH)} {rng.randint(HORIZON + 4, 140)}h{rng.randint(8, 40)}" for _ in range(260))
-    return [*lines, place("crescent", 3760, 22, .8), blob(150, 84, 200, 70, "url(#warm)"), blob(5330, 80, 260, 80, "url(#warm)"),
+    return [*lines, use("crescent", 3760, 22, .8), oval(150, 84, 200, 70, "url(#warm)"), oval(5330, 80, 260, 80, "url(#warm)"),
             *mountains(rng, corners, HORIZON, "url(#way-peaks)", "url(#peak-light)"),
-            rect(0, HORIZON, WIDTH, 56, "url(#way-sky)"), rect(0, HORIZON, WIDTH, 56, "#3a4488", 'opacity=".4"'),
-            land(shore, HORIZON + 2, "url(#way-shore)"), *treeline(rng, shore, 11, "url(#way-shore)"), stroke(ripples, "#ffe6d8", .7, .35),
-            *(place("sailing-boat", x, rng.uniform(120, 128), .42, x % 20 == 0) for x in (110, 700, 1330, 1900, 2520, 3060, 4560, 5100))]
+            rect(0, HORIZON, WIDTH, 56, "url(#way-sky)"), rect(0, HORIZON, WIDTH, 56, "#3a4488", opacity=.4),
+            land(shore, HORIZON + 2, "url(#way-shore)"), *treeline(rng, shore, 11, "url(#way-shore)"), line(ripples, "#ffe6d8", .7, .35),
+            *(use("sailing-boat", x, rng.uniform(120, 128), .42, mirror=x % 20 == 0)
+              for x in (110, 700, 1330, 1900, 2520, 3060, 4560, 5100))]
 
 
 def ground():
-    lines = [stroke(f"M{pairs(BANK)}", "#c9a0a0", 3, .7), land(BANK, HEIGHT, "url(#way-ground)")]
+    lines = [line(f"M{pairs(BANK)}", "#c9a0a0", 3, .7), land(BANK, HEIGHT, "url(#way-ground)")]
     for depth in (186, 240, 310):
         swell = spline([(x, depth + rng.uniform(-24, 24)) for x in range(-150, WIDTH + 300, 150)], 6)
-        lines += [land(swell, HEIGHT, "#0b1428", 'opacity=".09"'), stroke(f"M{pairs(swell)}", "#ffe0b0", 1.5, .09)]
+        lines += [land(swell, HEIGHT, "#0b1428", opacity=.09), line(f"M{pairs(swell)}", "#ffe0b0", 1.5, .09)]
     lines.append('<path d="M0 158H1120Q1260 200 1140 260T1080 375H0Z" fill="url(#cobbles)" opacity=".5"/>')
     for x, y in ((1900, 166), (2010, 176), (2290, 170), (1850, 312), (2300, 330)):
         furrows = "".join(f"M{x + n * 9} {y}l-22 34" for n in range(11))
-        lines += [f'<path d="M{x - 5} {y - 2}h100l-24 38h-100z" fill="#6c5040" opacity=".7"/>', stroke(furrows, "#d0a858", 4.4, .75)]
+        lines += [f'<path d="M{x - 5} {y - 2}h100l-24 38h-100z" fill="#6c5040" opacity=".7"/>', line(furrows, "#d0a858", 4.4, .75)]
     for left in range(1200, WIDTH, 100):
-        lines.append("".join(f'<use href="#grass-tuft" x="{left + rng.randint(0, 100)}" y="{rng.randint(165, 375)}" fill="{rng.choice(("#9cb878", "#14283a"))}" opacity=".35"/>'
+        lines.append("".join(f'<use href="#grass-tuft" x="{left + rng.randint(0, 100)}" y="{rng.randint(165, 375)}" '
+                             f'fill="{rng.choice(("#9cb878", "#14283a"))}" opacity=".35"/>'
                              for _ in range(12)))
-        lines.append("".join(blob(left + rng.uniform(0, 100), rng.uniform(170, 375), 1.2, 1, rng.choice(("#f6c3cf", "#ffe6a0", "#c0c8ff")), .7) for _ in range(12)))
+        lines.append("".join(oval(left + rng.uniform(0, 100), rng.uniform(170, 375), 1.2, 1, rng.choice(("#f6c3cf", "#ffe6a0", "#c0c8ff")),
+                                  .7) for _ in range(12)))
     return [*lines, land(BANK, HEIGHT, "url(#ground-depth)")]
 
 
@@ -109,14 +115,16 @@ def bay_shore(middle, half, top):
 def waters():
     river = f"M{RIVER_X - 60} 190q60-14 120 0q-44 26-40 70t34 120h-110q34-70 18-120t-22-70z"
     lines = [f'<path d="{river}" fill="url(#bay-water)" stroke="#8a86a0" stroke-width="3"/>',
-             stroke("".join(f"M{RIVER_X + rng.randint(-22, 6)} {y}h12" for y in range(204, 375, 9)), "#e6f6ff", .8, .5)]
+             line("".join(f"M{RIVER_X + rng.randint(-22, 6)} {y}h12" for y in range(204, 375, 9)), "#e6f6ff", .8, .5)]
     for (middle, half, top), afloat in zip(BAYS, ("rowing-boat", "swans", "rowing-boat", "swans", "rowing-boat")):
-        ripples = "".join(f"M{num(middle + rng.uniform(-.55, .45) * half)} {rng.randint(top + 22, HEIGHT)}h{rng.randint(8, 30)}" for _ in range(22))
-        lines += [f'<path d="{outline(bay_shore(middle, half, top))}" fill="url(#bay-water)" stroke="#2a2c48" stroke-width="5"/>',
-                  *(place(rng.choice(("boulder", "rushes", "rushes")), x, y + 4, rng.uniform(.5, .9)) for x, y in bay_shore(middle, half, top) if rng.random() < .55),
-                  stroke(ripples, "#e0d0f0", .7, .4), place(afloat, middle - half * .2, top + 48, .85),
-                  place("water-lily", middle + half * .3, top + 34), place("lily-pad", middle + half * .42, top + 48)]
-    return [*lines, place("sailing-boat", 330, 368, .8)]
+        ripples = "".join(f"M{num(middle + rng.uniform(-.55, .45) * half)} {rng.randint(top + 22, HEIGHT)}h{rng.randint(8, 30)}"
+                          for _ in range(22))
+        lines += [f'<path d="{polygon(bay_shore(middle, half, top))}" fill="url(#bay-water)" stroke="#2a2c48" stroke-width="5"/>',
+                  *(use(rng.choice(("boulder", "rushes", "rushes")), x, y + 4, rng.uniform(.5, .9))
+                    for x, y in bay_shore(middle, half, top) if rng.random() < .55),
+                  line(ripples, "#e0d0f0", .7, .4), use(afloat, middle - half * .2, top + 48, .85),
+                  use("water-lily", middle + half * .3, top + 34), use("lily-pad", middle + half * .42, top + 48)]
+    return [*lines, use("sailing-boat", 330, 368, .8)]
 
 
 def road():
@@ -124,7 +132,7 @@ def road():
     return [f'<path id="road-course" d="{course}" fill="none" stroke-linejoin="round" stroke-linecap="round"/>',
             '<use href="#road-course" y="2" stroke="#141028" stroke-width="33" opacity=".45"/>',
             '<use href="#road-course" stroke="url(#way-road)" stroke-width="27"/>',
-            '<use href="#road-course" stroke="url(#cobbles)" stroke-width="27"/>', place("footbridge", RIVER_X, 272)]
+            '<use href="#road-course" stroke="url(#cobbles)" stroke-width="27"/>', use("footbridge", RIVER_X, 272)]
 
 
 def is_free(x, y, half, tall):
@@ -149,15 +157,15 @@ def scenery():
                 things.append((kind, x, y, scale, half))
     lamps = [("street-lamp", x, y - 17, .95, 0) for x, y in ROAD[STEPS + STEPS // 2::STEPS * 2] if abs(x - RIVER_X) > 60]
     standing = sorted(things + lamps + LANDMARKS, key=lambda thing: thing[2])
-    fireflies = [place("firefly", rng.uniform(3150, 4050), rng.uniform(130, 370), rng.uniform(.7, 1.4)) for _ in range(70)]
-    return [place(*thing[:4]) for thing in standing] + fireflies
+    fireflies = [use("firefly", rng.uniform(3150, 4050), rng.uniform(130, 370), rng.uniform(.7, 1.4)) for _ in range(70)]
+    return [use(*thing[:4]) for thing in standing] + fireflies
 
 
 def path_mark(level):
     """Three stones on the road from a level's slot to the next."""
     stones = [ROAD[level * STEPS + step] for step in (4, 6, 8)]
-    return group(f'tw:name="L{level}" tw:frames="children" tw:touch="none"',
-                 ["<g>" + "".join(f'<use href="#{look}" x="{num(x)}" y="{num(y)}"/>' for x, y in stones) + "</g>" for look in ("step-dark", "step-lit")])
+    return group(["<g>" + "".join(f'<use href="#{look}" x="{num(x)}" y="{num(y)}"/>' for x, y in stones) + "</g>"
+                  for look in ("step-dark", "step-lit")], tw_name=f"L{level}", tw_frames="children", tw_touch="none")
 
 
 def slot(level):
@@ -166,11 +174,11 @@ def slot(level):
             f'<text tw:text="fixed" tw:box="-20 -16 40 32" font-size="21" font-weight="bold" fill="#fff3d0">{level}</text></g>')
 
 
-DEFINITIONS += group('id="map-land"', [*group('id="map-distance"', distance()), *group('id="map-ground"', ground()), *group('id="map-waters"', waters()),
-                                       *group('id="map-road"', road()), *group('id="map-scenery"', scenery())])
+DEFINITIONS.append(group([group(distance(), id="map-distance"), group(ground(), id="map-ground"), group(waters(), id="map-waters"),
+                          group(road(), id="map-road"), group(scenery(), id="map-scenery")], id="map-land"))
 backdrop = f'<use href="#map-land" tw:touch="none" tw:crop="0 0 {WIDTH} {HEIGHT}"/>'
-marks = [line for level in range(1, LEVELS) for line in path_mark(level)]
-write(__file__, "The level map's land, road and slots.", ["countryside.svg", "map_slots.svg"], DEFINITIONS,
-      group('id="map-content"', [f'<tw:area x="0" y="0" width="{WIDTH}" height="{HEIGHT}"/>', backdrop,
-                                 *group('tw:name="mcContainer"', marks + [slot(level) for level in range(1, LEVELS + 1)])]),
-      (WIDTH, HEIGHT))
+marks = [path_mark(level) for level in range(1, LEVELS)]
+write_sheet(__file__, "The level map's land, road and slots.", ["countryside.svg", "map_slots.svg"], DEFINITIONS,
+            group([f'<tw:area x="0" y="0" width="{WIDTH}" height="{HEIGHT}"/>', backdrop,
+                   group(marks + [slot(level) for level in range(1, LEVELS + 1)], tw_name="mcContainer")], id="map-content"),
+            size=(WIDTH, HEIGHT))

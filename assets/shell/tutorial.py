@@ -1,13 +1,9 @@
 #!/usr/bin/env python3
 """The tutorial: a hand plays the first room. Frame 1 rests, frames 2 to 689 play."""
 import math
-import sys
-from pathlib import Path
 
-from sketch import blob, gradient, place, rect, stroke, write
-
-sys.path.append(str(Path(__file__).resolve().parent.parent / "kit"))
-from filming import DOOR_DEFINITIONS, STUDY, clip, key, piece, study_props, swinging_door, veil
+from kit.drawing import gradient, key, line, oval, rect, use, write_sheet
+from kit.filming import DOOR_DEFINITIONS, STUDY, clip, piece, study_props, swinging_door, veil
 
 LAST = 689
 PLAY_CENTRE = (358, 263)
@@ -68,8 +64,8 @@ def room():
         if leave:
             since, back = zoom_frames(leave)
             keys += [key(since), key(back, **wide)]
-    hidden_piece = clip([place("eye", *EYE_PIECE, .68)], on=f"1-{COLLECT + 1}")
-    return clip([piece(0, 0, 800, 480), *bare_vase(), *hidden_piece], keys, id="room", on=" ".join(shown))
+    hidden_piece = clip([use("eye", *EYE_PIECE, .68)], on=f"1-{COLLECT + 1}")
+    return clip([piece(0, 0, 800, 480), bare_vase(), hidden_piece], keys, id="room", on=" ".join(shown))
 
 
 def close_view(view, enter, leave, extras):
@@ -83,7 +79,7 @@ def close_view(view, enter, leave, extras):
     if leave:
         keys += [key(last - ZOOM_FRAMES), key(last, **far)]
     width, height = round(724 / zoom), round(442 / zoom)
-    picture = [piece(x - width / 2, y - height / 2, width, height), *extras]
+    picture = [piece(x - width / 2, y - height / 2, width, height), extras]
     shown = f"{start + ZOOM_FRAMES // 2}-{last - ZOOM_FRAMES // 2 if leave else last}"
     return clip(clip(picture, transform=f"translate({shift['x']:g} {shift['y']:g}) scale({zoom})"), keys, on=shown)
 
@@ -92,24 +88,24 @@ def sparkle(point, frame, reach):
     glints = []
     for index in range(8):
         angle, far = index * math.tau / 8 + .3, reach * (1 if index % 2 else .7)
-        glints += clip([place("glint", 0, 0)], [key(frame, scale=.4), key(frame + 16, "out", x=far * math.cos(angle), y=far * math.sin(angle),
-                                                                            rotate=90, scale=1.1), key(frame + 22, alpha=0, scale=.3)])
+        glints.append(clip([use("glint")], [key(frame, scale=.4), key(frame + 16, "out", x=far * math.cos(angle), y=far * math.sin(angle),
+                                                                      rotate=90, scale=1.1), key(frame + 22, alpha=0, scale=.3)]))
     return clip(glints, on=f"{frame}-{frame + 22}", transform=at(point))
 
 
 def opening_door():
-    flower = [blob(*DOOR, 34, 34, "url(#warm)"), item(3, *DOOR, .7)]
-    light = clip([blob(606, 270, 90, 130, "url(#warm)")], [key(DROP + 14, alpha=0), key(DROP + 34, alpha=1)], detail=.2)
+    flower = [oval(*DOOR, 34, 34, "url(#warm)"), item(3, *DOOR, .7)]
+    light = clip([oval(606, 270, 90, 130, "url(#warm)")], [key(DROP + 14, alpha=0), key(DROP + 34, alpha=1)], detail=.2)
     return swinging_door([key(DROP + 14, scalex=1), key(DROP + 36, scalex=.2)], f"{DROP}-", light, flower)
 
 
 def views():
     # The empty lock pulses, to say that it wants something.
-    pulses = [line for start in (SEE_DOOR + 28, SEE_DOOR + 46) for line in
-              clip(['<circle r="62" fill="none" stroke="#fff6d6" stroke-width="4"/>'],
-                   [key(start, scale=1), key(start + 17, "out", scale=1.5, alpha=0)], on=f"{start}-{start + 17}", transform=at(LOCK))]
+    pulses = [clip(['<circle r="62" fill="none" stroke="#fff6d6" stroke-width="4"/>'],
+                   [key(start, scale=1), key(start + 17, "out", scale=1.5, alpha=0)], on=f"{start}-{start + 17}", transform=at(LOCK))
+              for start in (SEE_DOOR + 28, SEE_DOOR + 46)]
     extras = ([], bare_vase(), opening_door())
-    return [*room(), *(line for visit, extra in zip(VISITS, extras) for line in close_view(*visit, extra)), *pulses]
+    return [room(), *(close_view(*visit, extra) for visit, extra in zip(VISITS, extras)), *pulses]
 
 
 def appear(start, end):
@@ -119,11 +115,11 @@ def appear(start, end):
 def examine_view():
     start, end = EXAMINE + 3, END_EXAMINE + 9
     cloth = [rect(0, 46, 716, 434, "url(#examine-cloth)"), rect(0, 46, 716, 434, "url(#panel-damask)"),
-             blob(*PLAY_CENTRE, 260, 200, "url(#warm)", .4), blob(358, 400, 150, 20, "url(#shadow-pool)")]
+             oval(*PLAY_CENTRE, 260, 200, "url(#warm)", .4), oval(358, 400, 150, 20, "url(#shadow-pool)")]
     in_slot = {**towards(PLAY_CENTRE, SLOT_2), "scale": 1 / 5.5}
     turning = [key(start, **in_slot), key(start + 14, "out", x=0, y=0, scale=1), key(start + 30, rotate=16), key(end - 9, rotate=-4),
                key(end, "in", rotate=0, **in_slot)]
-    return (clip([*cloth, place("close-face", *CLOSE)], appear(start, end), id="examine-view", on=f"{start}-{end}"),
+    return (clip([*cloth, use("close-face", *CLOSE)], appear(start, end), id="examine-view", on=f"{start}-{end}"),
             clip([item(2, scale=5.5)], turning, id="examined-fuse", on=f"{start}-{end}", transform=at(PLAY_CENTRE)))
 
 
@@ -140,21 +136,22 @@ def view_buttons():
         since = leave and leave + ZOOM_FRAMES
     full = COLLECT + 22
     turning = [key(full, scale=.6), key(full + 10, "out", scale=1.1, rotate=30), key(RETURN_TO_DOOR + 5, "linear", scale=1, rotate=110)]
-    eye = [*clip([place("eye-counting", 0, 0)], on=f"1-{full - 1}"),
-           *clip([blob(0, 0, 54, 54, "url(#eye-light)"), place("eye-rays", 0, 0)], turning, on=f"{full}-"),
-           *clip([place("eye-complete", 0, 0)], on=f"{full}-"),
+    eye = [clip([use("eye-counting")], on=f"1-{full - 1}"),
+           clip([oval(0, 0, 54, 54, "url(#eye-light)"), use("eye-rays")], turning, on=f"{full}-"),
+           clip([use("eye-complete")], on=f"{full}-"),
            digits(3, "-16 4 32 22", 16, f"1-{full - 1}"), digits(4, "-16 4 32 22", 16, f"{full}-")]
-    return [*clip([place("eye-tab", 617, 452), place("chevron", 617, 452, .55), *clip(eye, transform=at(EYE))], id="room-buttons", on=" ".join(in_room)),
-            *clip([place("down-face", *DOWN)], on=" ".join(close_up)),
-            *clip([place("hint-face", *HINT)], on=f"{close_up[0]} {RETURN_TO_DOOR + ZOOM_FRAMES}-{DROP}")]
+    return [clip([use("eye-tab", 617, 452), use("chevron", 617, 452, .55), clip(eye, transform=at(EYE))], id="room-buttons",
+                 on=" ".join(in_room)),
+            clip([use("down-face", *DOWN)], on=" ".join(close_up)),
+            clip([use("hint-face", *HINT)], on=f"{close_up[0]} {RETURN_TO_DOOR + ZOOM_FRAMES}-{DROP}")]
 
 
 def interface():
-    bar = [place("bar-backdrop", 0, 0), place("bar-home", 28, 22), place("bar-pause", 76, 22), place("bar-sound-on", 124, 22),
-           place("bar-pill", 606, 22), place("icon-video", 606, 22, .85), place("bar-purse", 743, 22)]
-    inventory = [place("inventory-backdrop", 0, 0), place("inventory-trim", 0, 0), *(place("slot-well", 753, 89 + 69 * k) for k in range(6)),
-                 place("scroll-groove", 792, 58), place("scroll-handle", 792, 58)]
-    return [*clip(inventory, id="inventory", on="1-"), *clip(bar, id="bar", on="1-"),
+    bar = [use("bar-backdrop"), use("bar-home", 28, 22), use("bar-pause", 76, 22), use("bar-sound-on", 124, 22),
+           use("bar-pill", 606, 22), use("icon-video", 606, 22, .85), use("bar-purse", 743, 22)]
+    inventory = [use("inventory-backdrop"), use("inventory-trim"), *(use("slot-well", 753, 89 + 69 * k) for k in range(6)),
+                 use("scroll-groove", 792, 58), use("scroll-handle", 792, 58)]
+    return [clip(inventory, id="inventory", on="1-"), clip(bar, id="bar", on="1-"),
             digits("00:42", "158 7 50 30", 18), digits(80, "724 9 60 26", 18)]
 
 
@@ -163,25 +160,27 @@ def carried_things():
     flower = [key(TAKE + 2, **towards(SLOT_1, FLOWER), scale=1), key(TAKE + 8, "out", y=FLOWER[1] - SLOT_1[1] - 30, scale=1.1),
               key(LANDED, x=0, y=0, scale=.3), key(LANDED + 5, scale=.35), key(GRAB), key(GRAB + 4, scale=.44),
               key(DRAG_START), key(DRAG_END, **towards(SLOT_1, LOCK), scale=.56)]
-    eye_piece = [key(COLLECT + 2, scale=.5), key(COLLECT + 7, "out", y=-24, scale=1), key(COLLECT + 22, **towards(EYE_PIECE, EYE), scale=.6)]
-    return [*clip([item(2, scale=.95)], fuse, id="fuse", on=f"1-{EXAMINE + 2} {END_EXAMINE + 10}-", transform=at(SLOT_1)),
-            *clip([item(3, scale=2.88)], flower, id="flower", on=f"{TAKE + 2}-{DROP - 1}", transform=at(SLOT_1)),
-            *clip([blob(0, 0, 40, 34, "url(#eye-light)", .7), place("eye", 0, 0, 1.36)], eye_piece, id="flying-piece",
-                  on=f"{COLLECT + 2}-{COLLECT + 21}", transform=at(EYE_PIECE)),
-            *sparkle(SLOT_1, LANDED, 44), *sparkle(EYE, COLLECT + 22, 70), *sparkle(LOCK, DROP, 110)]
+    eye_piece = [key(COLLECT + 2, scale=.5), key(COLLECT + 7, "out", y=-24, scale=1),
+                 key(COLLECT + 22, **towards(EYE_PIECE, EYE), scale=.6)]
+    return [clip([item(2, scale=.95)], fuse, id="fuse", on=f"1-{EXAMINE + 2} {END_EXAMINE + 10}-", transform=at(SLOT_1)),
+            clip([item(3, scale=2.88)], flower, id="flower", on=f"{TAKE + 2}-{DROP - 1}", transform=at(SLOT_1)),
+            clip([oval(0, 0, 40, 34, "url(#eye-light)", .7), use("eye", 0, 0, 1.36)], eye_piece, id="flying-piece",
+                 on=f"{COLLECT + 2}-{COLLECT + 21}", transform=at(EYE_PIECE)),
+            sparkle(SLOT_1, LANDED, 44), sparkle(EYE, COLLECT + 22, 70), sparkle(LOCK, DROP, 110)]
 
 
 def hint_page():
     start, end = ASK_HINT + 4, CLOSE_HINT + 8
-    page = ['<use href="#parchment-large" transform="translate(400 250) scale(.92 1.08)"/>', place("hint-face", 104, 62), place("close-face", 696, 62),
-            stroke("M372 250h54m-20-20 20 20-20 20", "#7a2418", 7)]
+    page = ['<use href="#parchment-large" transform="translate(400 250) scale(.92 1.08)"/>', use("hint-face", 104, 62),
+            use("close-face", 696, 62),
+            line("M372 250h54m-20-20 20 20-20 20", "#7a2418", 7)]
     for left, subject, zoom in ((140, "335 334", 2.6), (450, "614 258", 1.3)):
-        page += [rect(left - 5, 115, 220, 270, "url(#trim)", 'rx="4" stroke="#4a2d0e"'),
+        page += [rect(left - 5, 115, 220, 270, "url(#trim)", corner=4, stroke="#4a2d0e"),
                  f'<tw:glimpse href="{STUDY}#main1" at="{subject}" zoom="{zoom}" box="{left} 120 210 260"/>']
     ring = clip(['<circle r="52" fill="none" stroke="#fff6d6" stroke-width="4"/>'],
                 [key(start + 12, scale=1.6, alpha=0), key(start + 24, "out", scale=1, alpha=1)], transform="translate(245 216)")
-    return [*veil("#060812", [(start, 0), (start + 6, .72), (end - 5, .72), (end, 0)]),
-            *clip([*page, *ring], appear(start, end), id="hint-page", on=f"{start}-{end}")]
+    return [veil("#060812", [(start, 0), (start + 6, .72), (end - 5, .72), (end, 0)]),
+            clip([*page, ring], appear(start, end), id="hint-page", on=f"{start}-{end}")]
 
 
 def hand():
@@ -202,9 +201,10 @@ def hand():
     keys += [over(GRAB - 5, SLOT_1), over(GRAB, SLOT_1, 0, "in"), key(DRAG_START), over(DRAG_END, LOCK, 0), key(DROP - 1),
              over(DROP + 4, LOCK), over(DROP + 26, (560, 500))]
     for frame, point in [*TAPS, (GRAB, SLOT_1)]:
-        rings += clip([place("touch-ring", 0, 0, 1.5)], [key(frame, scale=.25), key(frame + 8, "out", scale=.9), key(frame + 14, "linear", scale=1.05, alpha=0)],
-                      on=f"{frame}-{frame + 14}", transform=at(point))
-    return [*rings, *clip([place("hand", 0, 0)], keys, id="pointing-hand")]
+        rings.append(clip([use("touch-ring", 0, 0, 1.5)],
+                          [key(frame, scale=.25), key(frame + 8, "out", scale=.9), key(frame + 14, "linear", scale=1.05, alpha=0)],
+                          on=f"{frame}-{frame + 14}", transform=at(point)))
+    return [*rings, clip([use("hand")], keys, id="pointing-hand")]
 
 
 def drag_trail():
@@ -213,20 +213,20 @@ def drag_trail():
     for step in range(1, 11):
         share = step / 12
         passed = DRAG_START + round((DRAG_END - DRAG_START) * math.acos(1 - 2 * share) / math.pi) + 1
-        dots += clip([blob(0, 0, 4, 4, "#fff6d6")], [key(DROP - 1), key(DROP + 8, alpha=0)], on=f"{passed}-{DROP + 8}",
-                     transform=at([round(a + (b - a) * share) for a, b in zip(SLOT_1, LOCK)]))
+        dots.append(clip([oval(0, 0, 4, 4, "#fff6d6")], [key(DROP - 1), key(DROP + 8, alpha=0)], on=f"{passed}-{DROP + 8}",
+                         transform=at([round(a + (b - a) * share) for a, b in zip(SLOT_1, LOCK)])))
     return dots
 
 
 DEFINITIONS = [
     *DOOR_DEFINITIONS,
-    gradient("examine-cloth", 'x2="0" y2="1"', [(0, "#0c1a24"), (.6, "#1b4048"), (1, "#0c1a24")]),
+    gradient("examine-cloth", [(0, "#0c1a24"), (.6, "#1b4048"), (1, "#0c1a24")], x2=0, y2=1),
     '<radialGradient id="shadow-pool"><stop offset="0" stop-opacity=".6"/><stop offset="1" stop-opacity="0"/></radialGradient>',
     "<!-- What is behind the flower once it has been taken -->",
     *study_props("bare-vase", "wainscot", "desk", "vase"),
 ]
 examine_backdrop, examined_fuse = examine_view()
-film = [*views(), *view_buttons(), *examine_backdrop, *interface(), *drag_trail(), *carried_things(), *examined_fuse, *hint_page(), *hand(),
-        *veil("#060812", [(LAST - 12, 0), (LAST, 1)])]
-write(__file__, "The tutorial: frame 1 rests, frames 2 to 689 play.", ["../level_kit/fittings.svg", "../kit/hand.svg"], DEFINITIONS,
-      clip(film, id="playpanel", name="playpanel", frames=LAST, touch="none"))
+film = [*views(), *view_buttons(), examine_backdrop, *interface(), *drag_trail(), *carried_things(), examined_fuse, *hint_page(), *hand(),
+        veil("#060812", [(LAST - 12, 0), (LAST, 1)])]
+write_sheet(__file__, "The tutorial: frame 1 rests, frames 2 to 689 play.", ["../level_kit/fittings.svg", "../kit/hand.svg"], DEFINITIONS,
+            clip(film, id="playpanel", name="playpanel", frames=LAST, touch="none"))
