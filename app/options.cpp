@@ -2,23 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <stdexcept>
 #include <string_view>
+
+#include "platform/number_text.h"
 
 namespace app {
 namespace {
 
 /// The end of the year 9999.
 constexpr std::uint64_t kLatestClockMs = 253'402'300'799'999;
-
-std::optional<std::uint64_t> wholeNumber(const std::string& text) {
-  std::uint64_t number = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, number);
-  if (error != std::errc() || stop != end) return {};
-  return number;
-}
 
 struct Option {
   std::string_view name;
@@ -41,12 +34,12 @@ bool setSettings(Options& options, const std::string& value) {
 }
 
 bool setSeed(Options& options, const std::string& value) {
-  options.seed = wholeNumber(value);
+  options.seed = platform::numberIn<std::uint64_t>(value);
   return options.seed.has_value();
 }
 
 bool setClock(Options& options, const std::string& value) {
-  const auto time = wholeNumber(value);
+  const auto time = platform::numberIn<std::uint64_t>(value);
   if (!time || *time > kLatestClockMs) return false;
   options.clock = std::chrono::milliseconds(*time);
   return true;

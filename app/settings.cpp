@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
+
+#include "platform/number_text.h"
 
 namespace app {
 namespace {
@@ -85,9 +86,8 @@ Reader list(std::array<Entry, count>& places, Reader (*entry)(Entry&)) {
 Reader levelDigests(std::map<int, std::string>& digests) {
   return [&digests](const toml::node& node, const std::string& name) {
     for (const auto& [key, value] : asTable(node, name)) {
-      int level = 0;
-      const char* stop = std::from_chars(key.begin(), key.end(), level).ptr;
-      if (stop != key.end() || level < 1) {
+      const int level = platform::numberIn<int>(key.str()).value_or(0);
+      if (level < 1) {
         refuse(key.source(), "the keys of " + name + " must be level numbers");
       }
       hexOrEmpty(digests[level])(value, name + "." + std::to_string(level));

@@ -1,11 +1,11 @@
 #include "economy/promotion.h"
 
-#include <charconv>
 #include <optional>
 #include <utility>
 
 #include "economy/feed.h"
 #include "platform/digest.h"
+#include "platform/number_text.h"
 
 namespace economy {
 namespace {
@@ -15,13 +15,6 @@ constexpr std::size_t kMaxBannerBytes = 4 << 20;
 constexpr std::size_t kSignatureBytes = 64;
 
 int neighbourOf(int slot) { return slot == 1 ? 2 : slot - 1; }
-
-std::optional<long long> wholeNumber(std::string_view text) {
-  long long number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return number;
-}
 
 /// A banner file is a package followed by its signature. Gives the package, if that is genuine.
 std::optional<platform::Bytes> genuinePackage(platform::ByteView file, std::string_view key) {
@@ -70,8 +63,9 @@ void Promotion::PromoteXML_Complete(pugi::xml_node feed) {
   }
   // A feed without a change number must not make the game forget which banner it has.
   const std::string ChangeID = feed.child("Changed").attribute("id").value();
-  if (const auto change = wholeNumber(ChangeID)) {
-    const bool outOfDate = wholeNumber(context_.save.CurChange.get()).value_or(0) < *change;
+  if (const auto change = platform::numberIn<long long>(ChangeID)) {
+    const bool outOfDate =
+        platform::numberIn<long long>(context_.save.CurChange.get()).value_or(0) < *change;
     if (outOfDate && !ChangePromo()) return;
     context_.save.CurChange = ChangeID;
     context_.file.storeData1();

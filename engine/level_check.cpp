@@ -12,7 +12,6 @@ using Names = std::vector<std::string_view>;
 
 /// Steps that start by themselves call each other, so there is a limit to them.
 constexpr std::size_t kMaxSteps = 64;
-constexpr int kTouchLayout = 2;
 
 /// What the engine looks for in the common interface, by exported symbol (docs/levels.md).
 const std::map<std::string_view, Names> kSymbols{

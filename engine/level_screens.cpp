@@ -6,7 +6,6 @@ namespace engine {
 namespace {
 
 constexpr platform::Point kHomePicture{36, 36};
-constexpr int kTouchLayout = 2;
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 #include "engine/level_table.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/table_row.h"
+#include "platform/number_text.h"
 
 namespace engine {
 namespace {
@@ -14,11 +14,7 @@ constexpr double kFarthestPosition = 10'000;
 constexpr int kMaxDots = 4000;
 
 /// 0 for a text that is no number.
-int numberIn(std::string_view text) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return error == std::errc() && end == text.data() + text.size() ? number : 0;
-}
+int numberIn(std::string_view text) { return platform::numberIn<int>(text).value_or(0); }
 
 HintRule readHint(TableRow& row) {
   const auto button = row.required<std::string>("button");

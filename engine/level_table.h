@@ -17,6 +17,8 @@ namespace engine {
 inline constexpr const char* kLevelFile = "level.toml";
 inline constexpr const char* kFirstRoom = "main1";
 inline constexpr int kMaxItem = 35;
+/// The frame of the bar and of the completion panel that the game shows.
+inline constexpr int kTouchLayout = 2;
 
 /// A fault in a level's tables. The message starts with the line.
 class LevelError : public runtime::PackageError {

@@ -1,5 +1,4 @@
-// One stretch of play, from the set-up view to the completion: its parts, and the ways between
-// views.
+// One stretch of play, from the set-up view to the completion, and the ways between its views.
 #pragma once
 
 #include <string>

@@ -3,7 +3,6 @@
 namespace engine {
 namespace {
 
-constexpr int kTouchLayout = 2;
 constexpr int kOverlayShown = 2;
 
 Clip& addBar(Level& level) {

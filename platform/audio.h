@@ -17,7 +17,6 @@ class Audio {
   /// Loops from its start, in place of the music that was playing.
   virtual void playMusic(const std::string& name, ByteView ogg, double volume) = 0;
   virtual void setMusicVolume(double volume) = 0;
-  virtual void stopMusic() = 0;
   virtual void stopAll() = 0;
 };
 

@@ -8,21 +8,16 @@
 namespace platform {
 namespace {
 
-using Context = CHandle<cairo_t, cairo_destroy>;
-
 class MemoryTexture : public Texture {
  public:
   explicit MemoryTexture(Image pixels) : image(std::move(pixels)) {}
 
   Image image;
-  CHandle<cairo_surface_t, cairo_surface_destroy> surface{cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(image.pixels.data()),
-      image.opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, image.width, image.height,
-      image.width* static_cast<int>(sizeof(std::uint32_t)))};
+  CairoSurface surface = surfaceOn(image, image.opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
 };
 
-Context clippedTo(cairo_surface_t* surface, const Rect& area) {
-  Context context(cairo_create(surface));
+Cairo clippedTo(cairo_surface_t* surface, const Rect& area) {
+  Cairo context(cairo_create(surface));
   cairo_rectangle(context.get(), area.x, area.y, area.width, area.height);
   cairo_clip(context.get());
   return context;
@@ -56,7 +51,7 @@ void SoftwareCanvas::draw(const Texture& texture, const Matrix& toStage, double 
   const Rect area = deviceClip(scale, clip).intersected(repainted_);
   if (!m.apply(outline).overlaps(area) || alpha <= 0 || m.determinant() == 0) return;
 
-  const Context context = clippedTo(surface(), area);
+  const Cairo context = clippedTo(surface(), area);
   cairo_t* cr = context.get();
   const cairo_matrix_t matrix{m.a, m.b, m.c, m.d, m.tx, m.ty};
   cairo_set_matrix(cr, &matrix);

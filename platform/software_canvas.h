@@ -3,8 +3,8 @@
 
 #include <cairo.h>
 
-#include "platform/c_handle.h"
 #include "platform/canvas.h"
+#include "platform/pixels.h"
 
 namespace platform {
 
@@ -34,7 +34,7 @@ class SoftwareCanvas : public Canvas {
 
  private:
   Pixels pixels_;
-  CHandle<cairo_surface_t, cairo_surface_destroy> surface_;
+  CairoSurface surface_;
   Rect repainted_;
 };
 

@@ -23,7 +23,6 @@ enum class On {
   kPress,
   kRelease,  ///< The finger is lifted over the clip, wherever it went down.
   kClick,    ///< It went down and up on the clip, or on things inside it.
-  kMove,
   kOver,
   kOut,
   kChange,  ///< The player changed the text of this input field.

@@ -18,11 +18,6 @@ class Owner {
   bool alive() const { return token_ != nullptr; }
   Lease lease() const { return token_; }
 
-  /// Ends everything started so far; the owner goes on.
-  void cancelAll() {
-    if (alive()) token_ = std::make_shared<char>();
-  }
-
  protected:
   void end() { token_.reset(); }
 

@@ -1,11 +1,10 @@
 #include "runtime/manifest.h"
 
-#include <glib.h>
-
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/language.h"
+#include "platform/utf8.h"
 
 namespace runtime {
 namespace {
@@ -134,9 +133,7 @@ void checkText(const Text& text, bool localized) {
   require(text.size >= 1 && text.size <= kMaxFontSize, "bad font size");
   require(text.outlineWidth >= 0 && text.outlineWidth <= text.size, "bad outline");
   for (const std::string& content : text.contents) {
-    require(content.size() <= kMaxTextBytes &&
-                g_utf8_validate(content.data(), std::ssize(content), nullptr),
-            "bad text");
+    require(content.size() <= kMaxTextBytes && platform::isUtf8(content), "bad text");
   }
 }
 

@@ -14,7 +14,7 @@ void Pointer::down(Point position) {
 }
 
 void Pointer::move(Point position) {
-  bubble(On::kMove, moveTo(position));
+  moveTo(position);
   tellWatchers(&Watcher::onMove);
 }
 

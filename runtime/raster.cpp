@@ -47,12 +47,6 @@ Image decodeWebp(platform::ByteView data) {
   return image;
 }
 
-CairoSurface surfaceOn(Image& image) {
-  return CairoSurface(cairo_image_surface_create_for_data(bytesOf(image), CAIRO_FORMAT_ARGB32,
-                                                          image.width, image.height,
-                                                          image.width * kBytesPerPixel));
-}
-
 Cairo cairoOn(Image& image) { return Cairo(cairo_create(surfaceOn(image).get())); }
 
 void setColour(cairo_t* cairo, std::uint32_t rgb, double alpha) {

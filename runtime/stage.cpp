@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "platform/language.h"
+#include "platform/utf8.h"
 #include "runtime/hit_test.h"
-#include "runtime/utf8.h"
 
 namespace runtime {
 namespace {
@@ -132,7 +132,7 @@ void Stage::edit(const std::function<void(std::string&)>& change) {
   if (!focus_ || hitTest(*root_, focus_->stageBounds().centre()) != focus_.get()) return;
   std::string text = focus_->text();
   change(text);
-  text = firstCharacters(text, focus_->maxChars);
+  text = platform::firstCharacters(text, focus_->maxChars);
   if (text == focus_->text()) return;
   focus_->setText(std::move(text));
   focus_->notify(On::kChange, {*focus_, pointer_.position()});

@@ -3,9 +3,9 @@
 #include <pango/pangocairo.h>
 
 #include "platform/language.h"
+#include "platform/utf8.h"
 #include "runtime/raster.h"
 #include "runtime/stage.h"
-#include "runtime/utf8.h"
 
 namespace runtime {
 namespace {
@@ -74,8 +74,8 @@ class Typesetter::Fonts {
 
     FittedText fitted{GObjectHandle<PangoLayout>(pango_layout_new(context_.get()))};
     PangoLayout* layout = fitted.layout.get();
-    const bool valid = g_utf8_validate(content.c_str(), -1, nullptr) != 0;
-    pango_layout_set_text(layout, (valid ? content : printable(content)).c_str(), -1);
+    const bool valid = platform::isUtf8(content.c_str());
+    pango_layout_set_text(layout, (valid ? content : platform::printable(content)).c_str(), -1);
     // Pango goes by the first letter, which in an Arabic sentence may be that of a Latin name.
     const bool arabic = text.kind == Text::Kind::kTranslated && tag == "ar";
     pango_context_set_base_dir(context_.get(), arabic ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);

@@ -1,6 +1,8 @@
 #include "save/save_object.h"
 
-#include "save/utf8.h"
+#include <utility>
+
+#include "platform/utf8.h"
 
 namespace save {
 namespace {
@@ -19,7 +21,7 @@ bool SaveObject::isLanguageIndex(const std::string& text) {
 }
 
 bool SaveObject::isPlayerName(const std::string& text) {
-  return countCharacters(text) <= kMaxNameCharacters;
+  return std::cmp_less_equal(platform::countCharacters(text), kMaxNameCharacters);
 }
 
 bool SaveObject::isUsable(const Record& record) { return record.has(kCoinsKey); }

@@ -1,10 +1,10 @@
 #include "save/value.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "save/utf8.h"
+#include "platform/number_text.h"
+#include "platform/utf8.h"
 
 namespace save {
 
@@ -57,12 +57,8 @@ bool Value::toBool() const {
 }
 
 std::optional<double> Value::toNumber() const {
-  std::optional<double> number = as<double>();
-  if (const auto text = as<std::string>()) {
-    const char* end = text->data() + text->size();
-    const auto [stop, error] = std::from_chars(text->data(), end, number.emplace());
-    if (error != std::errc() || stop != end) return {};
-  }
+  const auto text = as<std::string>();
+  const auto number = text ? platform::numberIn<double>(*text) : as<double>();
   if (number && !std::isfinite(*number)) return {};
   return number;
 }
@@ -75,7 +71,7 @@ std::optional<int> Value::toInt() const {
 }
 
 std::optional<std::string> Value::toText() const {
-  if (auto text = as<std::string>()) return countCharacters(*text) ? text : std::nullopt;
+  if (auto text = as<std::string>()) return platform::isUtf8(*text) ? text : std::nullopt;
   const auto whole = toInt();
   if (whole && as<double>() == *whole) return std::to_string(*whole);
   return {};

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "platform/utf8.h"
 #include "runtime/stage.h"
-#include "runtime/utf8.h"
 
 namespace shell {
 
@@ -48,7 +48,7 @@ void ProfileScreen::saveTypedName() {
 }
 
 void ProfileScreen::showCharactersLeft() {
-  const int textLength = field_.maxChars - runtime::countCharacters(name_.nameStr());
+  const int textLength = field_.maxChars - platform::countCharacters(name_.nameStr());
   context_.shell["_txt1"].setText(std::to_string(textLength));
 }
 

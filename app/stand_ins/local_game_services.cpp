@@ -1,7 +1,8 @@
 #include "app/stand_ins/local_game_services.h"
 
-#include <charconv>
 #include <utility>
+
+#include "platform/number_text.h"
 
 namespace app::stand_ins {
 namespace {
@@ -38,9 +39,7 @@ void LocalGameServices::signOut() {
 
 int LocalGameServices::bestScore() const {
   const std::string text = files_.read(bestScorePath_, kMaxScoreBytes).value_or("");
-  int score = 0;
-  std::from_chars(text.data(), text.data() + text.size(), score);
-  return score;
+  return platform::numberIn<int>(text).value_or(0);
 }
 
 void LocalGameServices::submitScore(const std::string& leaderboardId, int score) {

@@ -1,5 +1,4 @@
-// The observatory's cabinet: turn the moons of one door into suns, and the suns of the other into
-// moons.
+// The observatory's cabinet: turn one door's moons into suns, and the other's suns into moons.
 #pragma once
 
 #include "engine/level_puzzle.h"

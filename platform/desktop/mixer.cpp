@@ -48,7 +48,7 @@ void Mixer::playEffect(const Bytes& ogg, double volume) {
 
 void Mixer::playMusic(const Bytes& ogg, double volume) {
   if (!open_) return;
-  stopMusic();
+  music_.reset();
   musicBytes_ = ogg;
   music_.reset(Mix_LoadMUSType_RW(streamOver(musicBytes_), MUS_OGG, SDL_TRUE));
   setMusicVolume(volume);
@@ -59,10 +59,8 @@ void Mixer::setMusicVolume(double volume) {
   if (open_) Mix_VolumeMusic(mixerVolume(volume));
 }
 
-void Mixer::stopMusic() { music_.reset(); }
-
 void Mixer::stopAll() {
-  stopMusic();
+  music_.reset();
   if (open_) Mix_HaltChannel(kEveryChannel);
 }
 

@@ -19,7 +19,6 @@ class Mixer {
   void playEffect(const Bytes& ogg, double volume);
   void playMusic(const Bytes& ogg, double volume);
   void setMusicVolume(double volume);
-  void stopMusic();
   void stopAll();
 
  private:

@@ -6,6 +6,7 @@
 
 #include "platform/c_handle.h"
 #include "platform/device_pixels.h"
+#include "platform/pixels.h"
 
 namespace platform::desktop {
 namespace {
@@ -23,18 +24,6 @@ SDL_BlendMode premultipliedBlending() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                     SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-}
-
-void unpremultiply(Image& image) {
-  for (std::uint32_t& pixel : image.pixels) {
-    const std::uint32_t alpha = pixel >> 24;
-    if (alpha == 0 || alpha == kFull) continue;
-    const auto channel = [&](int shift) {
-      const std::uint32_t value = ((pixel >> shift & kFull) * kFull + alpha / 2) / alpha;
-      return std::min<std::uint32_t>(value, kFull) << shift;
-    };
-    pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
-  }
 }
 
 void drawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const Rect& area, SDL_Color tint) {

@@ -34,8 +34,6 @@ void ThreadedAudio::setMusicVolume(double volume) {
   send([volume](Mixer& mixer) { mixer.setMusicVolume(volume); });
 }
 
-void ThreadedAudio::stopMusic() { send(&Mixer::stopMusic); }
-
 void ThreadedAudio::stopAll() { send(&Mixer::stopAll); }
 
 void ThreadedAudio::send(Command command) {

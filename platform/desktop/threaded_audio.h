@@ -22,7 +22,6 @@ class ThreadedAudio : public Audio {
   void playEffect(const std::string& name, ByteView ogg, double volume) override;
   void playMusic(const std::string& name, ByteView ogg, double volume) override;
   void setMusicVolume(double volume) override;
-  void stopMusic() override;
   void stopAll() override;
 
  private:

@@ -24,7 +24,6 @@ void RecordingGameServices::submitScore(const std::string&, int score) {
 }
 
 void RecordingGameServices::showLeaderboard(const std::string&) {
-  ++leaderboardsShown_;
   reports_.post(kLeaderboardClosed);
 }
 

@@ -24,8 +24,7 @@ class RecordingAudio : public Audio {
     musicVolume_ = volume;
   }
   void setMusicVolume(double volume) override { musicVolume_ = volume; }
-  void stopMusic() override { music_.clear(); }
-  void stopAll() override { stopMusic(); }
+  void stopAll() override { music_.clear(); }
 
   /// Empty while no music plays.
   const std::string& music() const { return music_; }
@@ -91,14 +90,12 @@ class RecordingGameServices : public GameServices {
 
   /// While false the player is signed out, and every sign-in fails.
   void setSignInAllowed(bool allowed);
-  int leaderboardsShown() const { return leaderboardsShown_; }
 
  private:
   Outbox& outbox_;
   Reporter<GameServicesReport> reports_;
   bool signInAllowed_ = true;
   bool signedIn_ = true;
-  int leaderboardsShown_ = 0;
 };
 
 }  // namespace platform::headless

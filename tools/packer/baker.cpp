@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/digest.h"
+#include "platform/pixels.h"
 #include "runtime/raster.h"
 #include "tools/packer/svg_renderer.h"
 
@@ -147,15 +148,7 @@ std::vector<int> maskOf(const Image& image, const Rect& bounds, double scale) {
 }
 
 std::string encodeWebp(Image image, bool large) {
-  for (std::uint32_t& pixel : image.pixels) {
-    const std::uint32_t alpha = alphaOf(pixel);
-    if (alpha == 0 || alpha == 0xFF) continue;
-    std::uint32_t straight = alpha << 24U;
-    for (const unsigned shift : {0U, 8U, 16U}) {
-      straight |= std::min(255U, (channel(pixel, shift) * 255 + alpha / 2) / alpha) << shift;
-    }
-    pixel = straight;
-  }
+  platform::unpremultiply(image);
   WebPConfig config;
   WebPPicture picture;
   if (!WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, large ? kLargeQuality : kQuality) ||

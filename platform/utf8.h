@@ -4,11 +4,13 @@
 #include <string>
 #include <string_view>
 
-namespace runtime {
+namespace platform {
 
+/// Well-formed, and without a NUL.
+bool isUtf8(std::string_view text);
 /// The text without control characters and without bytes that are no UTF-8.
 std::string printable(std::string_view text);
 int countCharacters(std::string_view text);
 std::string firstCharacters(std::string_view text, int count);
 
-}  // namespace runtime
+}  // namespace platform
