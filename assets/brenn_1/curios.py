@@ -89,8 +89,9 @@ def hoist():
     """The book hoist, from whose rope the hook hangs."""
     with group('hoist', (254, 108), surface='cast'):
         rod('M-30-34H24M-40-8Q-36-32-10-34M-28-33q-8 4-4 10 4 2 4-3', '#56707a', 2.4)
-        rod('M-6-24V14M10-24V-1', '#d2b070', 1.5)
-        line('M-6-24V14M10-24V-1', '#6b4a22', 1.5, dash='.4 1.1')
+        rod('M-6-24V14M10-24V4', '#d2b070', 1.5)
+        line('M-6-24V14M10-24V4', '#6b4a22', 1.5, dash='.4 1.1')
+        rod('M8.6-.6h2.8M8.6 1h2.8', '#d2b070', 1.3)
         disc(2, -24, 8, None, INK, 3.6)
         disc(2, -24, 8, None, BRASS, 2.8)
         rod(spokes(2, -24, 0, 7, 6) + 'M2-24v-10', METAL, 1.1)
@@ -275,6 +276,11 @@ def toolbox():
         rod('M20-43l2-10q6-2 8 3l-2 8', '#a04a2a', 2.4)
         rod('M-22-22l-3-12', '#aab6c4', 1.8)
         rod('M-25-34l-2-9', '#d9a855', 3.4)
+
+
+def toolbox_front():
+    """Drawn after the hammer, which stands behind it."""
+    with group('toolbox-front', (524, 452)):
         with group(surface='grainH'):
             rect(-37, -24, 74, 24, face(PALE_WOOD), INK)
         line('M-37-12h74', INK, .4)

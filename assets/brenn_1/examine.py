@@ -45,11 +45,12 @@ def fuse():
         for x in (-53, 53):
             shadow(x + 2, 34, 15, 3)
             lathe(x, 34, (10, 0, 10, 2, 6, 4, 9, 6, 6, 8, 9, 10, 5, 13, 5, 18), barrel(CHINA))
-        rect(-46, -17, 92, 36, '#0d2a34', alpha=.55, r=5)
         line('M-46 1' + 'c3-12 7-12 4 0s1 12 4 0' * 3 + 'H22' + 'c3-12 7-12 4 0s1 12 4 0' * 3, '#e8955a', .8)
         lamplight((-20, -20))
     with target('box12', 35):
         area(-68, -48, 136, 92)
+        with moving('23:; 27: alpha 0', '1-27'):
+            rect(-46, -17, 92, 36, '#0d2a34', alpha=.3, r=5)
         with moving('9: scaley .05; 16: scaley 1; 22:; 27: scaley .05 alpha 0', '9-27', '0 18'):
             rect(-45, -10, 90, 28, roll('#37cbd6'), alpha=.65, r=4)
         with moving('12:; 20: alpha 0', '1-20'):
@@ -378,7 +379,7 @@ def book():
         night_view(arch(0, -100, 92, 40), (-62, -48, 9), 8)
         line('M-46-90V40M46-90V40M-92-22H92', '#2a1a1c', 1.2)
         rod(arch(0, -100, 93, 40), PALE_WOOD, 4)
-        mirrored(lambda: path('M78-88h72V50H102q2-28 8-42Q82-20 78-88z', 'url(#velvet)'))
+        mirrored(lambda: path('M78-88h72V50H90q1-28 3-42Q80-20 78-88z', 'url(#velvet)'))
         table(WOOD, 40)
         shadow(3, 66, 96, 9)
         with group(surface='grainH'):

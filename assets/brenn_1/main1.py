@@ -142,6 +142,11 @@ def window():
 
 def portrait():
     with group('portrait', (104, 120)):
+        for x in (-58, 58):
+            oval(x, -4, 24, 28, haze('#ffc060'), alpha=.4)
+            shadow(x + 2, 28, 9, 14, .7)
+            solid(f'M{x} 17q7 8 0 22-7-14 0-22z', METAL)
+            candlestick(x, 26, 12)
         oval(3, 4, 46, 56, haze('#05040c'))
         oval(0, 0, 36, 45, BRASS, INK)
         oval(0, 0, 33.5, 42.5, None, '#fbe7a8', 1.6, stroke_dasharray='.01 2.6')

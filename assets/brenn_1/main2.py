@@ -378,9 +378,10 @@ with scene('main2', 'The library.'):
                  curios.bestiary, specimen_lock, casket_doors, cabinet_works):
         draw()
     for name, item, at, scale, turn in (('ladybird', 8, (579, 305), .24, 28), ('fire-symbol', 9, (553, 226), .36, 0),
-                                        ('axe', 14, (466, 104), .86, 0), ('hammer', 26, (522, 411), .66, 14),
+                                        ('axe', 14, (466, 104), .86, 0), ('hammer', 26, (521, 415), .72, 14),
                                         ('hook', 28, (262, 122), .5, 0)):
         pickup(name, item, at, scale, turn)
+    curios.toolbox_front()
     light()
     camera(8, 465, 286, 5, 64, 60)
     camera(10, 358, 104, 4, 70, 90)

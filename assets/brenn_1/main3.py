@@ -350,8 +350,9 @@ def potted_things():
             prop("lavender", 308, 436, shadow(2, 0, 18), spray(rng, "blade", 0, -15, 11, .7, 38, ["#7fa898", "#5f8a7c"]),
                  [at(0, -15, line("M0 0V-19", "#7fa898", .4), line("M0-19V-28", "#a98cf0", 2.2, stroke_dasharray=".01 1.9"), turn=turn,
                      size=rng.uniform(.8, 1.05)) for turn in range(-32, 33, 8)], pot(0, 0, .85, "#c9b68a")),
-            prop("seed-tray", 96, 414, shadow(2, 0, 27), path("M-20-6L-17-10H19L20-6z", "#2a1b14"), tray,
-                 rect(-20, -6, 40, 6, face("#a3744a"))),
+            prop("seed-tray", 96, 414, shadow(3, -2, 36), shadow(1, 0, 28, .12), path("M-20-6L-14-14H24L20-6z", "#8a6038"),
+                 path("M-17.5-6.6L-13-12.6H22L19-6.6z", "#2a1b14"), path("M20-6L24-14v6L20 0z", "#40261a"), tray,
+                 rect(-20, -6, 40, 6, face("#a3744a")), line("M-20-3H20M-17-6V0M17-6V0", "#40261a", .4)),
             prop("puddle", 56, 461, oval(0, 0, 17, 3.6, face("#5f94b8"), stroke="none", opacity=.7),
                  [oval(-3, 0, r, r * .22, "none", stroke="#e9f6ff90") for r in (3, 7)], path("M-7-24q2 3 0 3t0-3", "#bfe6ff"))]
 
