@@ -120,7 +120,8 @@ def chandelier():
     circle = [polar(34, a) for a in range(0, 360, 45)]
     arms = sorted(((x, y * .22) for x, y in circle), key=lambda point: point[1])
     return at(222, 132,
-              glow(3, 8, 52, "#1c0c0c", .85, 42), line("M0-90v58", IRON, 2, stroke_dasharray="2.5 2.5"),
+              glow(3, 8, 52, "#1c0c0c", .85, 42), line("M0-90v58", INK, 1.1),
+              [line(ellipse(0, y, 1.3, 2), INK, .9) for y in range(-88, -34, 5)],
               [beads(f"M0-32L{x:.0f} {y:.0f}", BONE, 1.7, 2.2) for x, y in arms[1:-1]],
               cord(ellipse(0, 0, 34, 7.5), "#b8a070", 2.4), use("cranium", 0, -30, .55), use("long-bone", 0, -10, 1.1, 90),
               [beads(f"M{x} 6q11 16 22 0", BONE, 1.6, 2.2) for x in (-33, -11, 11)],
@@ -130,7 +131,7 @@ def chandelier():
 
 def raven():
     return at(117, 178,
-              shadow(3, 17, 16), use("candle", -21, 17, .7),
+              shadow(3, 17, 16), use("candle", -25, 8.5, .6),
               cord("M-2 10l-1 7h-3M3 10v7h-3", "#484050", .7), solid("M8 2l15 19-7-1-14-10z", face("#242438"), .3),
               solid("M-12-15c1-8 12-8 13 0 8 5 13 14 11 22-8 7-19 2-21-9l-2-1 1-2-2-2z", globe("#34344c"), .3),
               solid("M-3-9C6-11 14 2 17 13 7 11-4 4-3-9z", face("#2c3050"), .3),
@@ -269,7 +270,8 @@ def book_of_names():
     def script(x, y, rows):
         return [line(f"M{x} {y + i * 2.4:.1f}q8-2 17 0", "#48301c", .7,
                      stroke_dasharray=f"{between(1, 3):.1f} .8 .4 .8 {between(1, 2):.1f} .9", stroke_linecap="butt") for i in range(rows)]
-    return at(612, 346, shadow(0, 54, 30), cord("M0 8v40M0 44q-8 2-14 10M0 44q8 2 14 10", OAK, 4), beads("M0 22v14", "#a87844", 7.5, 12),
+    return at(612, 346, shadow(0, 54, 30), cord("M0 8v40M0 44q-8 2-14 10M0 44q8 2 14 10", OAK, 4),
+              [solid(ellipse(0, y, 4, 3.2), globe("#a87844"), .3) for y in (24, 35)],
               solid("M-25-14h50l4 27h-58z", face("#701c1c")),
               solid("M0-13q-11-6-23-2l-3 25q14-4 26 1 12-5 26-1l-3-25q-12-4-23 2z", face("#f8e8c0"), .4), glow(0, -1, 4, "#583818", .6, 13),
               script(-21, -3, 5), script(4, 2, 3), line("M-20-12h6v6h-6z", "#b02818", .7), line(spiral(-17, -9, 2, 2), "#2858a8", .5),
@@ -313,7 +315,7 @@ def light():
                                (150, 320), (366, 362))],
         [glow(x, y, r, "#ff9030", .38)
          for x, y, r in [(222, 116, 56), (496, 220, 24), (583, 220, 24), (299, 399, 20), (433, 396, 20), (76, 394, 20), (465, 428, 20),
-                         (503, 434, 16), (574, 334, 16), (650, 330, 16), (96, 182, 18)]],
+                         (503, 434, 16), (574, 334, 16), (650, 330, 16), (92, 175, 18)]],
         glow(378, 246, 70, "#30c8b8", .3, 84), glow(378, 340, 110, "#30a8a0", .22, 16),
         dots(scatter(378, 230, 50, 70, 24), "#b0fff0", .9, .7))
 

@@ -34,8 +34,9 @@ def overflow():
                       for t, lane in ((between(0, .95), between(-6, 6)) for _ in range(34)))
     return group(turf(204, 460, 70, 25), turf(338, 462, 66, 24), turf(248, 424, 24, 9), turf(312, 421, 22, 7), line(water, INK, 3, .6),
                  flat(water, "runnel"), line(ripples, "#d8fffa", .5, .6),
-                 flat("M273 392h19l-1 19q-8 3-17 0z", "falling-water"),
-                 line("M277 395l-.5 13M281 393v17M285 396v11M289 394l-.5 14", "#fff", .5, .7),
+                 flat("M268 391q14-3 29 0q-6 2-6 20q-8 3-17 0q0-18-6-20z", "#14607c"),
+                 flat("M274 398q8.5-5 17.5 0l-.5 13q-8 3-17 0z", "falling-water"),
+                 line("M273 391q4 3 3.5 17M280 390q1 4 1 20M286 391q-1 4-1 16M292 391q-3 3-3.5 17", "#fff", .5, .7),
                  dots(scatter(283, 412, 10, 2.4, 40), "#f0ffff", 1.4, .85),
                  carved([boulder(x + side * 2, y, between(3.5, 5) + i * .25, between(2.4, 3.4) + i * .15) for side in (-1, 1)
                          for i, (x, y) in enumerate(bank(side)) if i % 4 != 3]),
@@ -277,7 +278,7 @@ def ammonite():
     return at(420, 206,
               carved(ledge(-17, 27, 24, 74), ledge(6, 29, 24, 72), ledge(26, 27, 18, 74),
                      solid("M-29 27L-32 2L-22-20L-4-27L14-22L28-8L32 27Q0 32-29 27z", "umber"),
-                     at(2, -2, chambers, scale=1.1)), crack(12, -22, 16, 40),
+                     at(2, -2, chambers, scale=1.1)), crack(-20, -18, 13, 100),
               line("M8 22l14-5M11 18l1 5M14 17l1.5 5M17 16l1.5 4M22 17l3-3 .5 4z", "#e8d8b4", .6), use("fern-clump", -24, 26, .45, -20),
               id="ammonite")
 
@@ -389,7 +390,7 @@ def urns():
 
 def greenery():
     yield [use("fern-clump", *row)
-           for row in ((205, 318, .9, 12), (300, 232, .6, -20), (388, 292, .7, 15), (392, 158, .5, 30), (572, 338, .7, 0),
+           for row in ((205, 318, .9, 12), (300, 232, .6, -20), (388, 292, .7, 15), (377, 156, .5, 50), (572, 338, .7, 0),
                        (66, 350, .7, -10), (160, 474, .9, -10), (12, 476, 1.3, 15))]
     yield [vine(*row)
            for row in ((196, 80, 70), (288, 62, 84), (298, 62, 48), (598, 84, 92), (610, 88, 52), (8, 104, 100), (706, 104, 110))]

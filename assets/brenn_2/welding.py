@@ -1,7 +1,7 @@
 """Writes welding.svg, the sun forge: its bellows melt gold, which binds the four Eye pieces in an eight-pointed mould."""
 import random
 
-from kit.drawing import area, at, ellipse, fade_in, group, keyed, polar, polyline, symmetric, use
+from kit.drawing import area, at, box, ellipse, fade_in, group, keyed, polar, polyline, symmetric, use
 
 from closeups import beckon, frieze, gloom, near, paving, stone_wall, torch
 from painting import INK, archway, ball, between, carved, cord, dots, flat, glow, groove, line, oval, scatter, shadow, solid
@@ -36,7 +36,8 @@ def smithy():
     hammer = [cord("M0 0V27", "timber", 2), solid("M-6 25h11l3 3.5-3 3.5H-6z", "iron")]
     ladle = [cord("M0 0V26", "bronze", 1.3), ball(0, 29, 4.5, "bronze"), oval(0, 29, 3, 3, "#33200f")]
     return [carved(cord("M-92-42h46", "timber", 4), at(-84, -42, tongs), at(-70, -42, hammer), at(-55, -42, ladle)),
-            line("M-23-90V-58M1-90V-58", "#16141c", 2), line("M-23-90V-58M1-90V-58", "#9b9ca9", 1.2, stroke_dasharray="2.4 1.6"),
+            carved(cord("M-38-56H-11M-38-41Q-34-53-20-56", "iron", 2.4), solid(box(-41, -60, 5, 23), "iron"),
+                   ball(-38.5, -56, 1.2, "gold"), ball(-38.5, -41, 1.2, "gold")),
             shadow(92, 65, 28), carved(drum(90, 42, 17, 20, "timber"), cord("M73 47q17 7 34 0M73 58q17 7 34 0", "iron", 1.6)),
             oval(90, 42, 15, 3, "aqua"),
             [carved(solid(f"M{x} {y}l2-4h11l2 4z", "gold")) for x, y in ((58, 70), (74, 71), (66, 66.5))], pebbles(0, 68, 110, 3, 14),
