@@ -240,7 +240,8 @@ def egg_case():
             path('M34-3.5h4.4v7H34z', '#0a1014', stroke='#ffe08a', stroke_width=.6)]
     cap = [shape('M-25-16h-7a5 16 0 0 0 0 32h7a4 16 0 0 1 0-32z', GOLD, 'beam', .4),
            line(''.join(f'M{-35.5 + y * y / 70:.1f} {y}h5' for y in range(-12, 13, 3)), dim(GOLD), .4)]
-    turning = '6:; ' + '; '.join(f'{frame}: scaley {(-1) ** (k + 1)}' for k, frame in enumerate(range(10, 56, 4)))
+    # A half turn takes an odd number of frames, so that none shows the crank edge on.
+    turning = '6:; ' + '; '.join(f'{frame}: scaley {(-1) ** (k + 1)}' for k, frame in enumerate(range(9, 56, 3)))
     crank = [rod('M37 0h8v-15h5', GOLD, 2.6), shape('M49-17c5 0 6-3 11-3 7 0 7 10 0 10-5 0-6-3-11-3z', '#8a4428', edge=.3),
              line('M49-18v6', '#4fd0c8', 1.6)]
     rests = [shadow(x, 29, 11, 3) + rod(f'M{x} 28V{top + 8}l-6-9M{x} {top + 8}l6-10', '#7a5030', 2.8) for x, top in ((-8, 4), (30, -4))]

@@ -8,7 +8,7 @@ from woodland import GOLD, INK, ball, block, shape
 SEPIA = '#4a2a14'
 # Places: the scene, the middle of the place, and how many units of it a picture spans.
 WOODPILE, POOL, DOOR = ('main1', 140, 368, 130), ('main1', 548, 400, 120), ('main1', 380, 286, 230)
-WINDOW, CABBAGE, OWL_BOX, LATHE = ('main2', 296, 126, 112), ('main2', 532, 416, 90), ('main2', 380, 260, 90), ('main2', 254, 412, 170)
+WINDOW, CABBAGE, OWL_BOX, LATHE = ('main2', 296, 126, 112), ('main2', 532, 416, 90), ('main2', 380, 260, 90), ('main2', 254, 404, 148)
 HEARTH, CASKET, GEODE, BRAMBLES = ('main2', 118, 312, 130), ('main2', 620, 218, 84), ('main2', 590, 122, 84), ('main2', 505, 258, 210)
 SNAKE_LEAF, CUPBOARD, DEW, PAIL, BALLOON = ('main3', 56, 160, 96), ('main3', 130, 212,
                                                                     104), ('main3', 128, 328, 96), ('main3', 506, 306, 96), (

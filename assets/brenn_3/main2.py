@@ -193,7 +193,7 @@ def rug():
 
 def lathe_mat():
     fringe = ''.join(f'M{x} 22l{x / 60:.1f} 4' for x in range(-96, 97, 3))
-    return [line(fringe, '#b8a878', .7), shape('M-72-44H72L98 22H-98z', '#24484c', 'slab'),
+    return [line(fringe, '#b8a878', .7), shape('M-72-44H72L98 22H-98z', '#3c7468', 'slab'),
             line('M-68-40H68L90 18H-90z', '#c8a058', 1.2, .7, '4 2.5')]
 
 
@@ -234,9 +234,10 @@ def light():
              (330, 272, 160, 115, warm), (105, 290, 95, 110, warm), (640, 258, 125, 115, warm), (272, 420, 175, 90, warm)]
     haloes = [glow(x, y - 12, 54, '#ff9c30', .45) for x, y in NIGHT_LIGHTS]
     moonbeam = [path('M256 140L334 150 262 392 120 384z', 'url(#beam)', .45, filter='url(#soft)'), glow(190, 388, 90, '#90c0ff', .35, 18)]
-    return group(gloom('#606ca0', *pools),
+    return group(gloom('#7c84b0', *pools),
                  group(glow(*LAMP, 105, '#ffd850', .42), haloes, glow(FLOOR_LANTERN[0], FLOOR_LANTERN[1] - 16, 70, '#ff9c30', .45),
-                       glow(267, 332, 30, '#ff9c30', .4), glow(510, 205, 70, '#80e0b0', .3), glow(590, 124, 56, '#70a0ff', .35),
+                       glow(267, 332, 30, '#ff9c30', .4), glow(250, 404, 100, '#ffb860', .25, 62),
+                       glow(510, 205, 70, '#80e0b0', .3), glow(590, 124, 56, '#70a0ff', .35),
                        moonbeam, style='mix-blend-mode:screen'),
                  path(STAGE, 'url(#vignette)', .25), id='light', tw_light='')
 

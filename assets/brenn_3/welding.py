@@ -5,7 +5,8 @@ from kit.drawing import area, line, num, oval, write_sheet
 
 from brushes import ROOM_INCLUDES, glow, group, use
 from still_life import bench_top, moving, prize, still_life, workshop_wall
-from woodland import GOLD, INK, IRON, OAK, WALNUT, Limb, around, ball, dim, dots, log_end, relief, rod, scatter, shadow, shape, stone, strew
+from woodland import (BARK, GOLD, INK, IRON, OAK, WALNUT, Limb, around, ball, dim, dots, log_end, relief, rod, scatter, shadow, shape,
+                      stone, strew)
 from workshop_props import CLAY, COPPER, firefly_lamp, tool_rack
 
 # Where the pieces wait, each on a tendril, and the frame on which each leaves for the acorn.
@@ -70,7 +71,7 @@ def welding():
     return group(fire, bellows(),
                  moving(glow(x0, y0, 34, '#ff8828'), oval(14, -2, 5, 5, 'url(#it-ember)'), on='46-',
                         keys='46: alpha 0; 66: alpha 1; 80:; 96: alpha .4'),
-                 moving(line('M17-70V-54', '#8890a0', 1.2, dash='1.2 1.6'), on='1-50', keys='44:; 50: y -8 alpha 0'),
+                 moving(line('M6-70L-3-39M22-70L31-39', '#b8c0d0', 1.2, dash='1.2 1.6'), on='1-50', keys='44:; 50: y -8 alpha 0'),
                  moving(acorn_lid(),
                         keys=f'1: y -21 scale .9; 44:; 50: y 0 scale 1 ease in; {rattle}; 82: x -50 y 52 rotate -200 scale .8 ease out',
                         about=(14, -20)),
@@ -85,5 +86,5 @@ def welding():
 write_sheet(__file__, 'The forge in which the Eye is welded.', ROOM_INCLUDES, (), still_life('zoom53', [
     workshop_wall(), group(tool_rack(), at=(-56, -36), scale=.5), group(firefly_lamp(), at=(76, -28), scale=.5), bench_top(), furnace(),
     acorn_pot(), shadow(-48, 34, 30, 4),
-    [log_end(x, y, 5) for x, y in ((62, 30), (72.5, 30), (67, 21))],
+    shadow(70, 34, 20, 4), [[rod(f'M{x + 6} {y - 4}L{x} {y}', BARK, 9), log_end(x, y, 5)] for x, y in ((62, 30), (72.5, 30), (67, 21))],
     strew('acorn', [(50, 38), (-14, 41)], .5, .6)], welding(), glows=glow(14, 10, 70, '#ffa040', .22)))
