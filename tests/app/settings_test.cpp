@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "app/options.h"
-#include "tests/scratch/scratch_folder.h"
+#include "tools/player/scratch_folder.h"
 
 namespace app {
 namespace {
@@ -14,8 +14,8 @@ using namespace testing;
 platform::Path builtIn() { return programDirectory().parent_path() / "settings.toml"; }
 
 Settings overlaidWith(const std::string& text) {
-  const tests::ScratchFolder folder;
-  tests::writeFile(folder.path() / "mine.toml", text);
+  const player::ScratchFolder folder;
+  player::writeFile(folder.path() / "mine.toml", text);
   return loadSettings(builtIn(), folder.path() / "mine.toml");
 }
 

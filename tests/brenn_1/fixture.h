@@ -3,9 +3,12 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/solutions/brenn_1.h"
+#include "tools/player/brenn_1.h"
 
 namespace tests::brenn_1 {
+
+using namespace player;
+using namespace player::brenn_1;
 
 /// A new game, in the study.
 class House : public testing::Test {

@@ -3,9 +3,12 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/solutions/brenn_2.h"
+#include "tools/player/brenn_2.h"
 
 namespace tests::brenn_2 {
+
+using namespace player;
+using namespace player::brenn_2;
 
 /// A new game, in the gate hall.
 class Barrow : public testing::Test {

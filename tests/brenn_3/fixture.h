@@ -3,9 +3,12 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/solutions/brenn_3.h"
+#include "tools/player/brenn_3.h"
 
 namespace tests::brenn_3 {
+
+using namespace player;
+using namespace player::brenn_3;
 
 class HollowTree : public testing::Test {
  protected:

@@ -7,10 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/fixture/art_folder.h"
-#include "tests/player/player.h"
+#include "tools/player/player.h"
 
 namespace tests {
 namespace {
+
+using namespace player;
 
 using Json = nlohmann::json;
 using runtime::On;

@@ -8,9 +8,11 @@
 
 #include "engine/level_root_mc.h"
 #include "tests/loopback/loopback_server.h"
-#include "tests/player/player.h"
+#include "tools/player/player.h"
 
 namespace tests {
+
+using namespace player;
 
 using namespace std::chrono_literals;
 using platform::AnalyticsEvent;

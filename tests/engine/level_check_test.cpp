@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/package.h"
-#include "tests/player/player.h"
+#include "tools/player/player.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ Placement& placementOf(Library& library, std::string_view name) {
 }
 
 TEST(LevelCheck, RefusesInstancesThatGoTooEarlyOrStayTooLong) {
-  const tests::Player player;
+  const player::Player player;
   const auto package = runtime::Package::open(player.options.directories.appDir / "brenn_1");
   const engine::LevelTable table = engine::readLevelTable(*package->read(engine::kLevelFile));
   ASSERT_NO_THROW(engine::checkLevel(table, package->library()));

@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/play_clock.h"
-#include "tests/level_player/walkthrough.h"
+#include "tools/player/walkthrough.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ class Engine : public testing::Test {
 
   void takeTheStudysItems() {
     player.startPlaying();
-    play(player, {tests::take("zoom1", 1), tests::take("zoom2", 2), tests::take("zoom3", 3)});
+    play(player, {player::take("zoom1", 1), player::take("zoom2", 2), player::take("zoom3", 3)});
   }
 
   void leaveAndComeBack() {
@@ -38,7 +38,7 @@ class Engine : public testing::Test {
   std::string time() { return player->thing("timeText").text(); }
   const std::string& music() { return player->device().audio.music(); }
 
-  tests::LevelPlayer player{1};
+  player::LevelPlayer player{1};
 };
 
 TEST_F(Engine, TheIntroCanBeSkippedOnlyOnceItsButtonHasFadedInAndEndsByItself) {
@@ -109,7 +109,7 @@ TEST_F(Engine, ItemsLandInTheFirstSlotAndAGapClosesAtOnce) {
   EXPECT_EQ(player.record().get("invShownHint"), Value(List{3, 2, 1}));
   EXPECT_EQ(player.record().get("invFrameHint"), Value(List{1, 2, 3}));
 
-  play(player, {tests::use("zoom4", 3, "door")});
+  play(player, {player::use("zoom4", 3, "door")});
   EXPECT_EQ(player.view(), "main2");
   EXPECT_THAT(player.held(), ElementsAre(2, 1));
   EXPECT_EQ(player.record().get("invShownHint"), Value(List{1, 2}));
@@ -193,7 +193,7 @@ TEST_F(Engine, TheInventoryScrollsAsFarAsItsItemsNeedAndAPickupBringsItBack) {
   EXPECT_FALSE(player->reaches("i1"));
   EXPECT_FALSE(player->shows("moreBelow"));
 
-  play(player, {tests::take("zoom1", 1)});
+  play(player, {player::take("zoom1", 1)});
   EXPECT_EQ(player->touchPoint("i1"), (Point{753, 89}));
   EXPECT_TRUE(player->shows("moreBelow"));
 }
@@ -255,7 +255,7 @@ TEST_F(Engine, TheSoundPanelSwitchesMusicAndEffectsApartAndSetsTheVolume) {
   EXPECT_EQ(player->thing("btnMute").clip->frame(), 2);
 
   player->events();
-  play(player, {tests::take("zoom1", 1)});
+  play(player, {player::take("zoom1", 1)});
   EXPECT_THAT(player.take<SoundPlayed>(), IsEmpty());
 }
 

@@ -1,8 +1,8 @@
 // Runs every fuzz target on its seeds and on the inputs that once found a fault.
 #include <gtest/gtest.h>
 
-#include "tests/scratch/scratch_folder.h"
 #include "tools/fuzz/targets.h"
+#include "tools/player/scratch_folder.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ TEST(FuzzCorpus, IsSurvivedAndItsSoundInputsAreAccepted) {
     for (const auto& file :
          std::filesystem::directory_iterator(platform::Path(TARNWICK_CORPUS) / name)) {
       SCOPED_TRACE(file.path());
-      const bool accepted = target(rig, tests::readFile(file).value());
+      const bool accepted = target(rig, player::readFile(file).value());
       if (!file.path().filename().string().starts_with("sound-")) continue;
       EXPECT_TRUE(accepted);
       ++sound;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "platform/desktop/desktop_platform.h"
-#include "tests/scratch/scratch_folder.h"
+#include "tools/player/scratch_folder.h"
 
 namespace platform::desktop {
 namespace {
@@ -60,7 +60,7 @@ TEST(Desktop, TranslatesEventsInAStretchedWindow) {
 }
 
 TEST(Desktop, FindsTheUsersFolders) {
-  const tests::ScratchFolder home;
+  const player::ScratchFolder home;
   setenv("HOME", home.path().c_str(), 1);
   setenv("XDG_DATA_HOME", "", 1);
   unsetenv("XDG_CONFIG_HOME");
@@ -68,8 +68,8 @@ TEST(Desktop, FindsTheUsersFolders) {
   EXPECT_EQ(userDirectories({}).sharedDir, home.path() / "Documents/Tarnwick");
 
   setenv("XDG_DATA_HOME", "/data", 1);
-  tests::writeFile(home.path() / ".config/user-dirs.dirs",
-                   "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+  player::writeFile(home.path() / ".config/user-dirs.dirs",
+                    "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
   EXPECT_EQ(userDirectories({}).privateDir, "/data/tarnwick");
   EXPECT_EQ(userDirectories({}).sharedDir, home.path() / "Dokumente/Tarnwick");
 }

@@ -4,7 +4,7 @@
 
 #include "platform/digest.h"
 #include "platform/headless/headless_platform.h"
-#include "tests/scratch/scratch_folder.h"
+#include "tools/player/scratch_folder.h"
 
 namespace platform {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 using ::testing::ElementsAre;
 
 TEST(Files, ReadsOnlyRegularFilesWithinTheLimit) {
-  const tests::ScratchFolder home;
+  const player::ScratchFolder home;
   PosixFileOperations operations;
   Files files(operations, Directories::under(home.path(), {}));
   const Path file = files.privateDir() / "a/file";

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/player/player.h"
-#include "tests/solutions/collection.h"
+#include "tools/player/collection.h"
+#include "tools/player/player.h"
 
 namespace tests {
+
+using namespace player;
 
 using namespace std::chrono_literals;
 

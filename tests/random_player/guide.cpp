@@ -6,12 +6,14 @@
 #include <utility>
 
 #include "tests/random_player/finding.h"
-#include "tests/solutions/brenn_3.h"
-#include "tests/solutions/collection.h"
-#include "tests/solutions/solutions.h"
+#include "tools/player/brenn_3.h"
+#include "tools/player/collection.h"
+#include "tools/player/solutions.h"
 
 namespace tests::random_player {
 namespace {
+
+using namespace player;
 
 using namespace std::chrono_literals;
 

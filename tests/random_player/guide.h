@@ -5,10 +5,12 @@
 #include <span>
 
 #include "platform/random.h"
-#include "tests/level_player/walkthrough.h"
 #include "tests/random_player/watched_game.h"
+#include "tools/player/walkthrough.h"
 
 namespace tests::random_player {
+
+using namespace player;
 
 /// It goes by touch, and kills nothing. So if it cannot get on, the game has a lasting input lock
 /// or a level that cannot be finished, and it throws.

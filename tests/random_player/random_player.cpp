@@ -8,10 +8,12 @@
 #include "tests/random_player/finding.h"
 #include "tests/random_player/finger.h"
 #include "tests/random_player/guide.h"
-#include "tests/solutions/solutions.h"
+#include "tools/player/solutions.h"
 
 namespace tests::random_player {
 namespace {
+
+using namespace player;
 
 using namespace std::chrono_literals;
 

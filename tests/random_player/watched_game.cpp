@@ -8,9 +8,11 @@
 #include "tests/random_player/finding.h"
 #include "tests/random_player/item_audit.h"
 #include "tests/random_player/progress_audit.h"
-#include "tests/solutions/solutions.h"
+#include "tools/player/solutions.h"
 
 namespace tests::random_player {
+
+using namespace player;
 
 WatchedGame::WatchedGame(std::uint64_t seed, Trace& trace, Coverage& coverage)
     : trace_(trace), coverage_(coverage) {

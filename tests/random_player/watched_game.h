@@ -5,12 +5,14 @@
 #include <map>
 
 #include "engine/game_mc.h"
-#include "tests/level_player/level_player.h"
 #include "tests/random_player/coin_ledger.h"
 #include "tests/random_player/coverage.h"
 #include "tests/random_player/trace.h"
+#include "tools/player/level_player.h"
 
 namespace tests::random_player {
+
+using namespace player;
 
 /// A kill can leave nothing on the disk but one of the writes, so to audit each of them is to kill
 /// the game at every moment. Whatever is done to the game may throw Finding.

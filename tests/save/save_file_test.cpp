@@ -7,7 +7,7 @@
 
 #include "save/amf3.h"
 #include "tests/scratch/failing_file_operations.h"
-#include "tests/scratch/scratch_folder.h"
+#include "tools/player/scratch_folder.h"
 
 namespace save {
 namespace {
@@ -31,13 +31,13 @@ Value storedValue(const Content& content, const char* key) {
 /// A device's storage, which outlives the runs of the game on it.
 struct Storage {
   Storage(const Content& save, const Content& backup) {
-    if (save) tests::writeFile(savePath, *save);
-    if (backup) tests::writeFile(backupPath, *backup);
+    if (save) player::writeFile(savePath, *save);
+    if (backup) player::writeFile(backupPath, *backup);
   }
-  Content save() const { return tests::readFile(savePath); }
-  Content backup() const { return tests::readFile(backupPath); }
+  Content save() const { return player::readFile(savePath); }
+  Content backup() const { return player::readFile(backupPath); }
 
-  tests::ScratchFolder home;
+  player::ScratchFolder home;
   platform::Path savePath = home.path() / "private/Tarnwick.conf";
   platform::Path backupPath = home.path() / "shared/Android/data/com.SQN.lumbrisk/Tarnwick.conf";
 };

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "tests/player/player.h"
+#include "tools/player/player.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ class BackupScreen : public testing::Test {
     player->wait(1s);
   }
 
-  tests::Player player;
+  player::Player player;
 };
 
 TEST_F(BackupScreen, ARestoredSaveIsLeftAloneUntilTheNextStart) {
@@ -44,7 +44,7 @@ TEST_F(BackupScreen, ARestoredSaveIsLeftAloneUntilTheNextStart) {
   EXPECT_EQ(player->thing("name_txt").text(), "Older");
   player->tap("RS_CLOSE");
   EXPECT_TRUE(player->device().app.quitting());
-  EXPECT_EQ(tests::readFile(player.savePath()), tests::readFile(player.backupPath()));
+  EXPECT_EQ(player::readFile(player.savePath()), player::readFile(player.backupPath()));
 
   player.restart();
   player.toTitle();
@@ -53,14 +53,14 @@ TEST_F(BackupScreen, ARestoredSaveIsLeftAloneUntilTheNextStart) {
 
 TEST_F(BackupScreen, AMissingOrDamagedBackupIsNotRestored) {
   open();
-  const auto before = tests::readFile(player.savePath());
+  const auto before = player::readFile(player.savePath());
   for (const bool damaged : {false, true}) {
-    if (damaged) tests::writeFile(player.backupPath(), before->substr(0, before->size() / 2));
+    if (damaged) player::writeFile(player.backupPath(), before->substr(0, before->size() / 2));
     tapAndWait("RS");
     player->tap("nofile.btnClose");
     EXPECT_FALSE(player->shows("nofile"));
     EXPECT_FALSE(player->shows("RS_POP"));
-    EXPECT_EQ(tests::readFile(player.savePath()), before);
+    EXPECT_EQ(player::readFile(player.savePath()), before);
   }
 }
 
@@ -68,7 +68,7 @@ TEST_F(BackupScreen, WithoutThePermissionEachActionAsksAgainAndCopiesNothing) {
   player.seedSave({{"nameStr", "Old"}});
   open();
   tapAndWait("BKS");
-  const auto backup = tests::readFile(player.backupPath());
+  const auto backup = player::readFile(player.backupPath());
   player.options.permissionGranted = false;
   player.reinstall();
   open();
@@ -79,7 +79,7 @@ TEST_F(BackupScreen, WithoutThePermissionEachActionAsksAgainAndCopiesNothing) {
   EXPECT_FALSE(player->shows("BK_NOW_COMP"));
   player->back();
   EXPECT_EQ(player->device().storagePermission.requests(), 4);
-  EXPECT_EQ(tests::readFile(player.backupPath()), backup);
+  EXPECT_EQ(player::readFile(player.backupPath()), backup);
   EXPECT_FALSE(player.saved().has("nameStr"));
 
   player->device().storagePermission.setGranted(true);
@@ -101,7 +101,7 @@ TEST_F(BackupScreen, TheDoneMarkStandsOnlyForTheLatestAttempt) {
 
   const auto shared = player.options.directories.sharedDir;
   std::filesystem::remove_all(shared);
-  tests::writeFile(shared, "a file where the folder should be");
+  player::writeFile(shared, "a file where the folder should be");
   tapAndWait("BK_NOW");
   EXPECT_FALSE(player->shows("BK_NOW_COMP"));
   EXPECT_FALSE(player->shows("pros"));

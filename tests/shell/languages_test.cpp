@@ -24,7 +24,7 @@ class EveryLanguage : public testing::TestWithParam<int> {
     }
   }
 
-  tests::Player player;
+  player::Player player;
   tests::LevelServer server{player};
 };
 

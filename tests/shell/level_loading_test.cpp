@@ -10,8 +10,8 @@
 namespace {
 
 using namespace std::chrono_literals;
+using player::Player;
 using tests::LevelServer;
-using tests::Player;
 using tests::Reply;
 using Delivery = Reply::Delivery;
 
@@ -24,14 +24,14 @@ void expectLoadError(Player& player) {
 }
 
 std::string smallLevelWithTables(const std::string& tables) {
-  const tests::ScratchFolder folder;
+  const player::ScratchFolder folder;
   const auto path = folder.path() / "level";
-  tests::writeFile(path, LevelServer::smallLevel());
+  player::writeFile(path, LevelServer::smallLevel());
   zip_t* zip = zip_open(path.c_str(), 0, nullptr);
   zip_file_add(zip, engine::kLevelFile, zip_source_buffer(zip, tables.data(), tables.size(), 0),
                ZIP_FL_OVERWRITE);
   EXPECT_EQ(zip_close(zip), 0);
-  return tests::readFile(path).value();
+  return player::readFile(path).value();
 }
 
 TEST(LevelLoading, ALevelOfTheAppLoadsLateInItsAnimationAndIsEnteredOnce) {
@@ -52,7 +52,7 @@ TEST(LevelLoading, ALevelOfTheAppLoadsLateInItsAnimationAndIsEnteredOnce) {
 
 TEST(LevelLoading, APackageMissingFromTheAppIsALoadError) {
   Player player;
-  const tests::ScratchFolder app;
+  const player::ScratchFolder app;
   std::filesystem::copy(player.options.directories.appDir / "shell", app.path());
   player.options.directories.appDir = app.path();
   player.chooseLevel(3);
@@ -125,7 +125,7 @@ TEST(LevelLoading, AMalformedPackageBehindAMatchingDigestIsALoadError) {
   const std::string malformed[] = {
       "no zip at all",
       LevelServer::smallLevel().substr(0, 5000),
-      tests::readFile(player.options.directories.appDir / "shell").value(),
+      player::readFile(player.options.directories.appDir / "shell").value(),
       smallLevelWithTables("number = "),
       smallLevelWithTables("number = 4\nhome_button = [0, 0]\n[view.main9]"),
   };

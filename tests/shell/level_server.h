@@ -4,9 +4,11 @@
 #include <string>
 
 #include "tests/loopback/loopback_server.h"
-#include "tests/player/player.h"
+#include "tools/player/player.h"
 
 namespace tests {
+
+using namespace player;
 
 class LevelServer {
  public:

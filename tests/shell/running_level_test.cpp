@@ -33,7 +33,7 @@ class RunningLevel : public testing::Test {
     player->activate();
   }
 
-  tests::Player player;
+  player::Player player;
   tests::LevelServer server{player};
 };
 

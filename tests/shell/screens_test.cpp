@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "tests/player/player.h"
+#include "tools/player/player.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ class Screens : public testing::Test {
   int frameOf(const char* name) { return player->thing(name).clip->frame(); }
   std::string textOf(const char* name) { return player->thing(name).text(); }
 
-  tests::Player player;
+  player::Player player;
 };
 
 TEST_F(Screens, EachReturnsToWhereItWasOpened) {

@@ -1,12 +1,12 @@
 // From the launch to the first screen, and what a restart or a reinstall keeps.
 #include <gmock/gmock.h>
 
-#include "tests/player/player.h"
+#include "tools/player/player.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using tests::Player;
+using player::Player;
 
 runtime::Duration timeFromLogoToFirstScreen(Player& player) {
   while (player->screen().empty()) player->wait(1ms);
@@ -38,7 +38,7 @@ void expectNameLanguageAndSilence(Player& player) {
 TEST(StartUp, AsksForTheLanguageUntilThePageHasBeenPassed) {
   Player player;
   EXPECT_EQ(timeFromLogoToFirstScreen(player), 5700ms);
-  EXPECT_EQ(tests::readFile(player.savePath()), "");
+  EXPECT_EQ(player::readFile(player.savePath()), "");
   player->tap("l19");
 
   player.restart();
@@ -68,7 +68,7 @@ TEST(StartUp, ChoicesSurviveAKillAReinstallAndADamagedSave) {
   expectNameLanguageAndSilence(player);
 
   player.kill();
-  tests::writeFile(player.savePath(), "not a save");
+  player::writeFile(player.savePath(), "not a save");
   expectNameLanguageAndSilence(player);
 }
 

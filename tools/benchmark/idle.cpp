@@ -1,9 +1,9 @@
 #include <ctime>
 
 #include "platform/desktop/desktop_platform.h"
-#include "tests/player/player.h"
 #include "tools/benchmark/figures.h"
 #include "tools/benchmark/measurements.h"
+#include "tools/player/player.h"
 
 namespace benchmark {
 namespace {
@@ -64,7 +64,7 @@ class Sitting {
 }  // namespace
 
 void measureIdle() {
-  tests::Player player;
+  player::Player player;
   player.seedSave({{"isGiftBoxAvaiable", false}});
   platform::desktop::DesktopPlatform desktop("Tarnwick", player.options.directories);
   Sitting sitting(desktop.services(), player.settings);

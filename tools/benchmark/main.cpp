@@ -4,10 +4,10 @@
 #include <filesystem>
 
 #include "app/options.h"
-#include "tests/scratch/scratch_folder.h"
 #include "tools/benchmark/child.h"
 #include "tools/benchmark/figures.h"
 #include "tools/benchmark/measurements.h"
+#include "tools/player/scratch_folder.h"
 
 namespace benchmark {
 namespace {
@@ -32,7 +32,7 @@ void ratio(const char* measure, double game, double yardstick, double limit) {
 }
 
 void compareLaunches(const platform::Path& build) {
-  const tests::ScratchFolder home;
+  const player::ScratchFolder home;
   const auto launch = [&](const std::vector<std::string>& command) {
     const Figures figures = runChild(command, build / "libframe_probe.so");
     return figures.at("first_frame") - figures.at("launched");

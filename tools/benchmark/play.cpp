@@ -3,15 +3,15 @@
 
 #include "platform/desktop/desktop_platform.h"
 #include "runtime/raster.h"
-#include "tests/solutions/solutions.h"
 #include "tools/benchmark/figures.h"
 #include "tools/benchmark/measurements.h"
+#include "tools/player/solutions.h"
 
 namespace benchmark {
 namespace {
 
 using namespace std::chrono_literals;
-using tests::LevelPlayer;
+using player::LevelPlayer;
 
 constexpr int kDragFrames = 100;
 constexpr int kWarmUpLoads = 20;
@@ -47,7 +47,7 @@ class Session {
     player.startPlaying();
     std::set<std::string> toured;
     std::set<std::string> draggedIn;
-    tests::play(player, tests::solutionOf(level), [&](LevelPlayer&) {
+    player::play(player, player::solutionOf(level), [&](LevelPlayer&) {
       player.calm();
       const engine::ViewRule* view = player.table().view(player.view());
       if (!view || !player->shows("mcContent")) return;
@@ -55,7 +55,7 @@ class Session {
           view->kind == engine::ViewRule::Kind::kRoom ? view->label : view->back;
       if (!room.starts_with("main") || draggedIn.contains(room)) return;
       player.goTo(room);
-      if (toured.insert(room).second) tests::lookRound(player);
+      if (toured.insert(room).second) player::lookRound(player);
       if (drag(player)) draggedIn.insert(room);
     });
   }
@@ -135,10 +135,10 @@ class Session {
 }  // namespace
 
 void measurePlay() {
-  const tests::Player unused;
+  const player::Player unused;
   platform::desktop::DesktopPlatform desktop("Tarnwick", unused.options.directories);
   Session session(desktop.services());
-  for (int level = 1; level <= tests::kBuiltInLevels; ++level) session.play(level);
+  for (int level = 1; level <= player::kBuiltInLevels; ++level) session.play(level);
   report("peak", memoryMiB("VmHWM:"));
   session.reportTimes();
   report("decode", decodeTime(unused.options.directories.appDir));

@@ -2,8 +2,8 @@
 #include <map>
 
 #include "engine/level_root_mc.h"
-#include "tests/solutions/solutions.h"
 #include "tools/contact_sheets/tour.h"
+#include "tools/player/solutions.h"
 
 namespace contact_sheets {
 namespace {
@@ -76,14 +76,14 @@ class LevelTour {
   }
 
   void savedGame() {
-    tests::play(player_, {tests::solutionOf(player_.level()).front()});
+    player::play(player_, {player::solutionOf(player_.level()).front()});
     player_->tap("btnHome");
     player_.toLevel(player_.level());
     tour_.visit("playbtn1", "saved game", "btnContinue");
   }
 
   void playToTheEnd() {
-    tests::play(player_, tests::solutionOf(player_.level()), [this](auto&) { lookRound(); });
+    player::play(player_, player::solutionOf(player_.level()), [this](auto&) { lookRound(); });
     player_->wait(1s);
     tour_.snap("completion");
   }
@@ -133,7 +133,7 @@ class LevelTour {
     }
   }
 
-  tests::LevelPlayer player_;
+  player::LevelPlayer player_;
   Tour tour_;
   std::map<int, Snapshot> views_;  // By frame.
 };

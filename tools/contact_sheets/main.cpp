@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "platform/language.h"
-#include "tests/solutions/solutions.h"
 #include "tools/contact_sheets/tour.h"
+#include "tools/player/solutions.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(order.folder);
     contact_sheets::tourShell(order);
     contact_sheets::tourCollection(order);
-    for (int level = 1; level <= tests::kBuiltInLevels; ++level) {
+    for (int level = 1; level <= player::kBuiltInLevels; ++level) {
       contact_sheets::tourLevel(order, level);
     }
     return 0;

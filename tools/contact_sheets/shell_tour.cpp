@@ -6,7 +6,7 @@ namespace contact_sheets {
 namespace {
 
 using namespace std::chrono_literals;
-using tests::Player;
+using player::Player;
 
 constexpr int kTutorialStops = 6;
 constexpr runtime::Duration kBetweenTutorialStops = 4400ms;

@@ -6,7 +6,7 @@
 
 namespace contact_sheets {
 
-Tour::Tour(const Order& order, tests::Player& player, const save::Record& keys)
+Tour::Tour(const Order& order, player::Player& player, const save::Record& keys)
     : order_(order), player_(player) {
   save::Record record{{"languge", order.language},
                       {"str3", std::to_string(platform::languageIndex(order.language))}};

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/player/player.h"
 #include "tools/contact_sheets/sheets.h"
+#include "tools/player/player.h"
 
 namespace contact_sheets {
 
@@ -17,7 +17,7 @@ struct Order {
 class Tour {
  public:
   /// Makes the player a returning one who has chosen the order's language and saved these keys.
-  Tour(const Order& order, tests::Player& player, const save::Record& keys = {});
+  Tour(const Order& order, player::Player& player, const save::Record& keys = {});
 
   void snap(std::string caption) { snapshots_.emplace_back(*player_, std::move(caption)); }
   void add(Snapshot snapshot) { snapshots_.push_back(std::move(snapshot)); }
@@ -32,7 +32,7 @@ class Tour {
 
  private:
   const Order& order_;
-  tests::Player& player_;
+  player::Player& player_;
   std::vector<Snapshot> snapshots_;
 };
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/level_player/level_player.h"
+#include "tools/player/level_player.h"
 
-namespace tests {
+namespace player {
 
 /// A move that has been made already is passed over, so a walkthrough finishes a game from wherever
 /// it stands.
@@ -44,4 +44,4 @@ void playInterrupted(LevelPlayer& player, const Walkthrough& moves);
 /// shows its hint page. Gives the views seen, with the room.
 std::vector<std::string> lookRound(LevelPlayer& player);
 
-}  // namespace tests
+}  // namespace player

@@ -1,8 +1,8 @@
-#include "tests/level_player/walkthrough.h"
+#include "tools/player/walkthrough.h"
 
 #include <algorithm>
 
-namespace tests {
+namespace player {
 namespace {
 
 using namespace std::chrono_literals;
@@ -130,4 +130,4 @@ std::vector<std::string> lookRound(LevelPlayer& player) {
   return seen;
 }
 
-}  // namespace tests
+}  // namespace player

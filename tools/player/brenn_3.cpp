@@ -1,8 +1,8 @@
-#include "tests/solutions/brenn_3.h"
+#include "tools/player/brenn_3.h"
 
 #include <algorithm>
 
-namespace tests::brenn_3 {
+namespace player::brenn_3 {
 namespace {
 
 using namespace std::chrono_literals;
@@ -147,4 +147,4 @@ Walkthrough roundaboutSolution() {
   });
 }
 
-}  // namespace tests::brenn_3
+}  // namespace player::brenn_3

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace tests {
+namespace player {
 
 class ScratchFolder {
  public:
@@ -25,4 +25,4 @@ void writeFile(const std::filesystem::path& path, const std::string& content);
 /// Nothing when there is no such file.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
-}  // namespace tests
+}  // namespace player

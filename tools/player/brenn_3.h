@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/level_player/walkthrough.h"
+#include "tools/player/walkthrough.h"
 
-namespace tests::brenn_3 {
+namespace player::brenn_3 {
 
 /// One of the two boards. Its places count from 1.
 struct Board {
@@ -33,4 +33,4 @@ Walkthrough solution();
 /// Everything as late as it can be, which means walking back for it, with both puzzles skipped.
 Walkthrough roundaboutSolution();
 
-}  // namespace tests::brenn_3
+}  // namespace player::brenn_3

@@ -1,8 +1,8 @@
-#include "tests/solutions/brenn_1.h"
+#include "tools/player/brenn_1.h"
 
 #include <algorithm>
 
-namespace tests::brenn_1 {
+namespace player::brenn_1 {
 namespace {
 
 void tapRepeatedly(LevelPlayer& player, const std::string& name, int times) {
@@ -133,4 +133,4 @@ Walkthrough otherWayRound() {
   });
 }
 
-}  // namespace tests::brenn_1
+}  // namespace player::brenn_1

@@ -1,8 +1,8 @@
-#include "tests/solutions/brenn_2.h"
+#include "tools/player/brenn_2.h"
 
 #include <algorithm>
 
-namespace tests::brenn_2 {
+namespace player::brenn_2 {
 namespace {
 
 using namespace std::chrono_literals;
@@ -123,4 +123,4 @@ Walkthrough otherWayRound() {
   return moves;
 }
 
-}  // namespace tests::brenn_2
+}  // namespace player::brenn_2

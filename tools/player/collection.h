@@ -5,7 +5,7 @@
 
 #include "runtime/scheduler.h"
 
-namespace tests {
+namespace player {
 
 struct Solution {
   /// The controls to tap, separated by spaces.
@@ -17,4 +17,4 @@ struct Solution {
 
 const Solution& puzzleSolution(int puzzle);
 
-}  // namespace tests
+}  // namespace player

@@ -1,9 +1,9 @@
 // How the barrow temple is solved.
 #pragma once
 
-#include "tests/level_player/walkthrough.h"
+#include "tools/player/walkthrough.h"
 
-namespace tests::brenn_2 {
+namespace player::brenn_2 {
 
 /// The pictures that the mosaic's cells show, from cell 1 on.
 std::vector<int> mosaic(LevelPlayer& player);
@@ -19,4 +19,4 @@ Walkthrough solution();
 /// about is gathered first, so that the inventory has to scroll.
 Walkthrough otherWayRound();
 
-}  // namespace tests::brenn_2
+}  // namespace player::brenn_2

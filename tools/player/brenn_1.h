@@ -3,9 +3,9 @@
 
 #include <initializer_list>
 
-#include "tests/level_player/walkthrough.h"
+#include "tools/player/walkthrough.h"
 
-namespace tests::brenn_1 {
+namespace player::brenn_1 {
 
 /// Each of these starts from a board as it is first shown.
 void lightLamps(LevelPlayer& player);
@@ -21,4 +21,4 @@ Walkthrough solution();
 /// and all that lies about is gathered first, so that the inventory has to scroll.
 Walkthrough otherWayRound();
 
-}  // namespace tests::brenn_1
+}  // namespace player::brenn_1

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/level_table.h"
-#include "tests/player/player.h"
+#include "tools/player/player.h"
 
-namespace tests {
+namespace player {
 
 class LevelPlayer : public Player {
  public:
@@ -58,4 +58,4 @@ class LevelPlayer : public Player {
   std::map<int, engine::LevelTable> tables_;
 };
 
-}  // namespace tests
+}  // namespace player

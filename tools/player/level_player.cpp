@@ -1,11 +1,11 @@
-#include "tests/level_player/level_player.h"
+#include "tools/player/level_player.h"
 
 #include <algorithm>
 #include <map>
 
 #include "save/fields.h"
 
-namespace tests {
+namespace player {
 namespace {
 
 using namespace std::chrono_literals;
@@ -160,4 +160,4 @@ save::Record LevelPlayer::record() const {
   return saved().get(save::levelKey(level_)).as<save::Record>().value_or(save::Record());
 }
 
-}  // namespace tests
+}  // namespace player

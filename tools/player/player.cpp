@@ -1,11 +1,11 @@
-#include "tests/player/player.h"
+#include "tools/player/player.h"
 
 #include <filesystem>
 
 #include "app/settings.h"
 #include "save/amf3.h"
 
-namespace tests {
+namespace player {
 namespace {
 
 using namespace std::chrono_literals;
@@ -127,4 +127,4 @@ std::vector<std::string> Player::openedUrls() {
   return urls;
 }
 
-}  // namespace tests
+}  // namespace player

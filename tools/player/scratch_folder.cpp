@@ -1,11 +1,11 @@
-#include "tests/scratch/scratch_folder.h"
+#include "tools/player/scratch_folder.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
-namespace tests {
+namespace player {
 
 ScratchFolder::ScratchFolder() {
   std::string name = std::filesystem::temp_directory_path() / "tarnwick-test-XXXXXX";
@@ -31,4 +31,4 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-}  // namespace tests
+}  // namespace player

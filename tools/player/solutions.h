@@ -1,12 +1,12 @@
 // The solution of each level that ships with the game.
 #pragma once
 
-#include "tests/level_player/walkthrough.h"
+#include "tools/player/walkthrough.h"
 
-namespace tests {
+namespace player {
 
 inline constexpr int kBuiltInLevels = 3;
 
 Walkthrough solutionOf(int level);
 
-}  // namespace tests
+}  // namespace player

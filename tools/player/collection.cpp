@@ -1,8 +1,8 @@
-#include "tests/solutions/collection.h"
+#include "tools/player/collection.h"
 
 #include <array>
 
-namespace tests {
+namespace player {
 
 const Solution& puzzleSolution(int puzzle) {
   using namespace std::chrono_literals;
@@ -80,4 +80,4 @@ const Solution& puzzleSolution(int puzzle) {
   return kSolutions.at(puzzle - 1);
 }
 
-}  // namespace tests
+}  // namespace player

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "save/value.h"
-#include "tests/scratch/scratch_folder.h"
 #include "tools/driver/driver.h"
+#include "tools/player/scratch_folder.h"
 
-namespace tests {
+namespace player {
 
 /// `player->tap("start_mc")` works the game through its driver, and launches it if it is not
 /// running. The packages are the build's: a test program depends on the package_* targets that it
@@ -80,4 +80,4 @@ class Player {
   std::unique_ptr<driver::Driver> driver_;
 };
 
-}  // namespace tests
+}  // namespace player
