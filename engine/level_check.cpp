@@ -78,21 +78,26 @@ class Check {
     subject_ = std::move(subject);
   }
 
+  [[noreturn]] void fail(const std::string& problem) const {
+    throw LevelError(line_, subject_ + ": " + problem);
+  }
+
   void require(bool condition, const std::string& problem) const {
-    if (!condition) throw LevelError(line_, subject_ + ": " + problem);
+    if (!condition) fail(problem);
   }
 
   const Symbol& exported(std::string_view name) const {
     const Symbol* symbol = library_.exported(name);
-    require(symbol != nullptr, "the art exports no " + std::string(name));
+    if (!symbol) fail("the art exports no " + std::string(name));
     return *symbol;
   }
 
   const Symbol& instance(const Symbol& parent, std::string_view path, int frame = 0) const {
     const auto dot = path.find('.');
     const Symbol* found = library_.instance(parent, path.substr(0, dot), frame);
-    require(found != nullptr, "the art has no instance '" + std::string(path) + "'" +
-                                  (frame == 0 ? "" : " on frame " + std::to_string(frame)));
+    if (!found)
+      fail("the art has no instance '" + std::string(path) + "'" +
+           (frame == 0 ? "" : " on frame " + std::to_string(frame)));
     return dot == std::string_view::npos ? *found : instance(*found, path.substr(dot + 1));
   }
 

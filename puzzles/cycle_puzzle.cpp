@@ -11,8 +11,10 @@ void CyclePuzzle::start() {
 void CyclePuzzle::rotateFun(const Turn& wanted) {
   const Clip& traveller = place(wanted.cycle.back());
   std::vector<Point> detour;
-  for (const auto marker : wanted.waypoints)
+  detour.reserve(wanted.waypoints.size());
+  for (const auto marker : wanted.waypoints) {
     detour.push_back(traveller.positionOf((*this)[marker]));
+  }
   turn(wanted.cycle, std::move(detour));
 }
 

@@ -66,6 +66,7 @@ void Puzzle::travel(Journey journey, Duration legTime, const Action& onArrival) 
 
 void Puzzle::turn(const Cycle& cycle, std::vector<Point> detour) {
   std::vector<Journey> journeys;
+  journeys.reserve(cycle.size());
   for (std::size_t i = 0; i < cycle.size(); ++i) {
     journeys.push_back({cycle[i], {home(cycle[(i + 1) % cycle.size()])}});
   }

@@ -27,7 +27,7 @@ std::shared_ptr<const Package> Package::fromBytes(platform::Bytes bytes) {
       zip_source_buffer_create(package->bytes_.data(), package->bytes_.size(), 0, nullptr));
   if (source) package->archive_.reset(zip_open_from_source(source.get(), ZIP_RDONLY, nullptr));
   // An archive that has opened frees its source itself.
-  if (package->archive_) static_cast<void>(source.release());
+  if (package->archive_) std::ignore = source.release();
   package->readLibrary();
   return package;
 }

@@ -15,7 +15,7 @@ void PackageLoader::loadFromBytes(platform::Bytes bytes, LoadHandlers handlers) 
 }
 
 void PackageLoader::loadFromUrl(const std::string& url, IntegrityCheck genuine,
-                                LoadHandlers handlers) {
+                                const LoadHandlers& handlers) {
   platform::HttpRequest request{.url = url, .onProgress = handlers.onProgress};
   request.onComplete = [this, genuine = std::move(genuine), handlers](platform::Bytes body) {
     if (genuine(body)) return loadFromBytes(std::move(body), handlers);

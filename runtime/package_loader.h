@@ -30,7 +30,7 @@ class PackageLoader {
   explicit PackageLoader(Stage& stage) : stage_(stage) {}
 
   void loadFromApp(const std::string& name, LoadHandlers handlers);
-  void loadFromUrl(const std::string& url, IntegrityCheck genuine, LoadHandlers handlers);
+  void loadFromUrl(const std::string& url, IntegrityCheck genuine, const LoadHandlers& handlers);
   void loadFromBytes(platform::Bytes bytes, LoadHandlers handlers);
   void cancel();
   bool loading() const { return loading_; }

@@ -22,7 +22,6 @@ class Renderer {
 
   std::int64_t framesDrawn() const { return framesDrawn_; }
   Typesetter& typesetter() { return typesetter_; }
-  const TextureCache& textures() const { return textures_; }
 
  private:
   platform::Image rasterise(const DrawItem& item);

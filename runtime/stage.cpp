@@ -70,7 +70,8 @@ std::unique_ptr<Clip> Stage::make(const std::shared_ptr<const Package>& package,
 std::unique_ptr<Clip> Stage::construct(const std::shared_ptr<const Package>& package,
                                        const Symbol& symbol) {
   const auto constructor = classes_.find(symbol.className);
-  auto clip = constructor == classes_.end() ? makeClip<Clip>() : constructor->second();
+  std::unique_ptr<Clip> clip = constructor == classes_.end() ? nullptr : constructor->second();
+  if (!clip) clip = makeClip<Clip>();
   clip->initialise(*this, package, symbol);
   return clip;
 }

@@ -38,7 +38,7 @@ platform::Bytes zipOf(const Entries& entries) {
   for (const auto& [name, content] : entries) add(zip.get(), name, content);
   // Closing writes the buffer, and frees the archive if it succeeds.
   require(zip_close(zip.get()) == 0);
-  static_cast<void>(zip.release());
+  std::ignore = zip.release();
 
   zip_stat_t status;
   require(zip_source_stat(buffer.get(), &status) == 0 && zip_source_open(buffer.get()) == 0);
