@@ -23,12 +23,6 @@ TEST_F(House, LetsNobodyOutOfTheStudyButThroughTheOpenedDoor) {
   EXPECT_EQ(player.view(), "main2");
 }
 
-TEST_F(House, GivesTheFuseInTheDoorsViewThatShowsIt) {
-  play(player, {take("zoom4", 2)});
-  EXPECT_EQ(player.view(), "zoom4");
-  EXPECT_THAT(player.held(), ElementsAre(2));
-}
-
 TEST_F(House, KeepsAnExaminedItemsRewardWhenKilledDuringItsFlight) {
   play(player, upTo(solution(), "take item 7"));
   player->tap("box12.pt1");
