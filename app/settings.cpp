@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/number_text.h"
+#include "platform/url.h"
 
 namespace app {
 namespace {
@@ -45,11 +46,21 @@ Reader hexOrEmpty(std::string& place) {
   };
 }
 
+/// An empty one leads nowhere; any other that is not a web address could never be reached.
+Reader webAddressOrEmpty(std::string& place) {
+  return [&place](const toml::node& node, const std::string& name) {
+    text(place)(node, name);
+    if (!place.empty() && !platform::isWebAddress(place)) {
+      refuse(node.source(), name + " must be an http or https address, or empty");
+    }
+  };
+}
+
 /// An address that paths are appended to, given `ending` whether or not it was written with a
 /// slash.
 Reader baseAddress(std::string& place, const char* ending) {
   return [&place, ending](const toml::node& node, const std::string& name) {
-    text(place)(node, name);
+    webAddressOrEmpty(place)(node, name);
     if (place.ends_with('/')) place.pop_back();
     if (!place.empty()) place += ending;
   };
@@ -96,7 +107,7 @@ Reader levelDigests(std::map<int, std::string>& digests) {
 }
 
 Reader exitGame(Settings::ExitGame& game) {
-  return table({{"tag", text(game.tag)}, {"page", text(game.page)}});
+  return table({{"tag", text(game.tag)}, {"page", webAddressOrEmpty(game.page)}});
 }
 
 Reader wholeFile(Settings& s) {
@@ -115,17 +126,17 @@ Reader wholeFile(Settings& s) {
       {"store", table({
                     {"title", text(s.store.title)},
                     {"app_id", text(s.store.appId)},
-                    {"page", text(s.store.page)},
-                    {"search_page", text(s.store.searchPage)},
-                    {"new_release_page", text(s.store.newReleasePage)},
-                    {"other_game_pages", list(s.store.otherGamePages, text)},
+                    {"page", webAddressOrEmpty(s.store.page)},
+                    {"search_page", webAddressOrEmpty(s.store.searchPage)},
+                    {"new_release_page", webAddressOrEmpty(s.store.newReleasePage)},
+                    {"other_game_pages", list(s.store.otherGamePages, webAddressOrEmpty)},
                 })},
       {"pages", table({
-                    {"feedback", text(s.pages.feedback)},
-                    {"promo_code", text(s.pages.promoCode)},
-                    {"twitter", text(s.pages.twitter)},
-                    {"google", text(s.pages.google)},
-                    {"facebook", text(s.pages.facebook)},
+                    {"feedback", webAddressOrEmpty(s.pages.feedback)},
+                    {"promo_code", webAddressOrEmpty(s.pages.promoCode)},
+                    {"twitter", webAddressOrEmpty(s.pages.twitter)},
+                    {"google", webAddressOrEmpty(s.pages.google)},
+                    {"facebook", webAddressOrEmpty(s.pages.facebook)},
                 })},
       {"contact", table({
                       {"address", text(s.contact.address)},

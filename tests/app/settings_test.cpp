@@ -56,6 +56,9 @@ TEST(Settings, ABadFileGivesOneLineThatSaysWhere) {
       {"contact.copies = ['a']", "contact.copies must be a list of 3"},
       {"level_digests.four = ''", "must be level numbers"},
       {"level_digests.4 = 'abc'", "level_digests.4 must be 64 hex digits"},
+      {"servers.level = 'ftp://example.com/'", "servers.level must be an http or https"},
+      {"pages.feedback = 'javascript:alert(1)'", "pages.feedback must be an http or https"},
+      {"store.other_game_pages = ['', '', '', 'example.com']", "store.other_game_pages must be"},
   };
   for (const auto& bad : cases)
     EXPECT_THAT([&] { overlaidWith(bad.first); }, refusesWith(bad.second));
