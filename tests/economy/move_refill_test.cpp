@@ -131,6 +131,22 @@ TEST_F(MoveRefill, ARequestBeforeThePageHasLoadedIsShownOnceItHas) {
   EXPECT_THAT(answers, ElementsAre(false));
 }
 
+// The title leads to the map without the hub, so the page loaded before the change is still the
+// one.
+TEST_F(MoveRefill, SpeaksTheLanguageChosenSinceThePageLoaded) {
+  player.seedSave();
+  player.toTitle();
+  for (const char* button :
+       {"setting_mc", "languageBtn", "l4", "LanguagePicker.mcClose", "SettingsPanel.close_btn"}) {
+    player->tap(button);
+  }
+  player.toLevel(1);
+  ask();
+  const auto& page = player->thing("Mmc1").clip->children().at(0)->as<pages::PageRootMc>();
+  EXPECT_EQ(page.languge, "french");
+  EXPECT_EQ(text("btnConfirm1"), "Payer 5 pièces");
+}
+
 TEST_F(MoveRefill, EachHubEntryReplacesThePage) {
   for (int entry = 0; entry < 3; ++entry) {
     player.toHub();
