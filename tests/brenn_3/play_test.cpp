@@ -1,5 +1,7 @@
 // The hollow tree from its title to its end: its views, its gates and its ending.
+#include <optional>
 #include <set>
+#include <tuple>
 
 #include "tests/brenn_3/fixture.h"
 
@@ -69,6 +71,57 @@ TEST_F(HollowTree, EachExamineViewOffersItsHintUntilItsLastStep) {
     player->drag(player->touchPoint(player.slotOf(item)), {358, 280});
     EXPECT_FALSE(player->shows(button));
   }
+}
+
+TEST_F(HollowTree, EachRoomOpensOnlyThroughItsGateAndAlwaysLeadsBack) {
+  // Each gate: the move before which it is shut, its room, the room behind it and how it opens.
+  const std::vector<std::tuple<std::string, std::string, std::string, Walkthrough>> gates = {
+      {"use item 1", "main1", "main2", {use("main1", 1, "door")}},
+      {"use item 10", "main2", "main3", {use("main2", 10, "tor", "obj_hit10")}},
+      {"use item 18",
+       "main3",
+       "main4",
+       {use("zoom17", 18, "b"), use("zoom17", 10, "b", "obj_hit30")}},
+  };
+  for (const auto& [shutUntil, room, next, opening] : gates) {
+    SCOPED_TRACE(next);
+    playUpTo(shutUntil);
+    player.goTo(room);
+    EXPECT_FALSE(player->reaches(next));
+    for (const char* unnamed : {"zoom53", "zoom54", "zoom55", "cong"}) {
+      EXPECT_FALSE(player->shows(unnamed)) << unnamed;
+    }
+    play(player, opening);
+    player.goTo(room);
+    player.tapAndWait(next);
+    ASSERT_EQ(player.view(), next);
+    player.tapAndWait(room);
+    EXPECT_EQ(player.view(), room);
+  }
+}
+
+TEST_F(HollowTree, TheEyeGlowsRedOnlyForTheRedPieceAndOpensTheForgeAfterAllFour) {
+  player.startPlaying();
+  play(player, upTo(roundaboutSolution(), "touch obj_pit4"));
+  for (const auto& [room, piece, colour] : {std::tuple("main3", "obj_pit1", 0xFF0000u),
+                                            {"main1", "obj_pit4", 0xFFFFFFu},
+                                            {"main3", "obj_pit2", 0xFFFFFFu},
+                                            {"main2", "obj_pit3", 0xFFFFFFu}}) {
+    SCOPED_TRACE(piece);
+    player.goTo(room);
+    player->tap(piece);
+    const std::optional<runtime::Glow> glow = player->thing("Eye").clip->glow;
+    ASSERT_TRUE(glow.has_value());
+    EXPECT_EQ(glow->colour, colour);
+    EXPECT_TRUE(glow->inner);
+    player.calm();
+    EXPECT_FALSE(player->shows(piece));
+  }
+  EXPECT_EQ(player->thing("Eye.txt").text(), "4");
+  player.interrupt();
+  EXPECT_TRUE(player.hasDone("open5"));
+  player->tap("Eye.E1");
+  EXPECT_EQ(player.view(), "zoom53");
 }
 
 TEST_F(HollowTree, TheDoorTakesTheLadderOnlyOnceItStandsOpen) {
