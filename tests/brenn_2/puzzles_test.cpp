@@ -141,6 +141,20 @@ TEST_F(Relief, WinsOnceAndGivesOneSkullEvenAfterASkip) {
   EXPECT_THAT(player.held(), ElementsAre(18));
 }
 
+TEST_F(Relief, LeftJustAfterTheWinLocksNothingAndKeepsItsReward) {
+  placePieces(player, 1, 9);
+  player->wait(600ms);
+  ASSERT_TRUE(player.hasDone("num5_Corrected"));
+  player->tap("downbtn");
+  player->wait(2s);
+  EXPECT_TRUE(player->reaches("puzz1.pt1"));
+
+  player.goTo("zoom55");
+  EXPECT_TRUE(player->reaches("pausebut"));
+  EXPECT_FALSE(player->shows("video") || player->shows("mcHint_14"));
+  EXPECT_TRUE(player->reaches("pt1"));
+}
+
 TEST_F(Barrow, EachPuzzleOpensItsOwnWalkthrough) {
   player.settings.servers.walkthrough = "https://walkthrough.example";
   player.interrupt();
