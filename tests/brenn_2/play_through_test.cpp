@@ -84,6 +84,9 @@ TEST_F(Barrow, ShowsEveryCloseViewFromItsRoomAndLeadsBack) {
   std::set<std::string> seen;
   for (const char* room : {"main1", "main2", "main3", "main4"}) {
     player.goTo(room);
+    for (const char* unnamed : {"zoom23", "zoom53", "cong"}) {
+      EXPECT_FALSE(player->shows(unnamed)) << unnamed << " in " << room;
+    }
     for (const std::string& view : lookRound(player)) seen.insert(view);
   }
   std::vector<int> unseen;
