@@ -124,6 +124,20 @@ TEST_F(HollowTree, TheEyeGlowsRedOnlyForTheRedPieceAndOpensTheForgeAfterAllFour)
   EXPECT_EQ(player.view(), "zoom53");
 }
 
+TEST_F(HollowTree, NamesItsItemsAndGivesItsHintsInThePlayersLanguage) {
+  player.seedSave({{"languge", "czech"}});
+  playUpTo("use item 18");
+  player.goTo("zoom17");
+  player->down(player->touchPoint(player.slotOf(18)));
+  player->move({300, 300});
+  EXPECT_EQ(player->thing("txtObject").text(), "Sloup");
+  player->up({300, 300});
+  player->tap("mcHint_06");
+  EXPECT_EQ(player->thing("mcTranslationText").text(),
+            "Odlij sloup, postav ho do balonu a zapal ho.");
+  EXPECT_THAT(player->overflowingTexts(), IsEmpty());
+}
+
 TEST_F(HollowTree, TheDoorTakesTheLadderOnlyOnceItStandsOpen) {
   player.startPlaying();
   play(player, {take("zoom1", 1)});
