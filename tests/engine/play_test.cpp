@@ -1,6 +1,8 @@
 // The engine around the puzzles and drops, on level 1: title, intro, clock, inventory and panels.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/play_clock.h"
 #include "tools/player/walkthrough.h"
 
@@ -75,6 +77,21 @@ TEST_F(Engine, PausingTheIntroStartsNoGameAndANewGameStartsEmpty) {
   player->tap("story.skip");
   EXPECT_THAT(player.held(), IsEmpty());
   EXPECT_TRUE(player->reaches("zoom1"));
+}
+
+TEST_F(Engine, WithoutItsIntroANewGameStartsAtOnce) {
+  const player::ScratchFolder app;
+  for (const char* package : {"shell", "brenn_1"}) {
+    std::filesystem::copy(player.options.directories.appDir / package, app.path() / package);
+  }
+  player.options.directories.appDir = app.path();
+  player.toLevel(1);
+  player->tap("playbtn1");
+  player->tap("btnnext");
+  player->wait(1500ms);
+  EXPECT_EQ(player.view(), "main1");
+  EXPECT_EQ(time(), "00:01");
+  EXPECT_EQ(music(), "soundBg_1");
 }
 
 TEST_F(Engine, TheClockCountsOnlyWhileNothingPausesTheLevel) {
