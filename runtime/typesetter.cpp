@@ -74,7 +74,7 @@ class Typesetter::Fonts {
 
     FittedText fitted{GObjectHandle<PangoLayout>(pango_layout_new(context_.get()))};
     PangoLayout* layout = fitted.layout.get();
-    const bool valid = platform::isUtf8(content.c_str());
+    const bool valid = platform::isUtf8(content);
     pango_layout_set_text(layout, (valid ? content : platform::printable(content)).c_str(), -1);
     // Pango goes by the first letter, which in an Arabic sentence may be that of a Latin name.
     const bool arabic = text.kind == Text::Kind::kTranslated && tag == "ar";

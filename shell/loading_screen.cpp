@@ -49,7 +49,7 @@ void LoadingScreen::Llod() {
   if (shipsWithApp()) return loader_.loadFromApp(name, std::move(handlers));
   loader_.loadFromUrl(
       context_.settings.servers.level + name,
-      [this](platform::ByteView package) { return isGenuine(package); }, std::move(handlers));
+      [this](platform::ByteView package) { return isGenuine(package); }, handlers);
 }
 
 bool LoadingScreen::isGenuine(platform::ByteView package) const {

@@ -27,6 +27,7 @@ void pushEscape(bool repeat) {
 
 std::vector<std::size_t> kinds(const std::vector<InputEvent>& events) {
   std::vector<std::size_t> indices;
+  indices.reserve(events.size());
   for (const InputEvent& event : events) indices.push_back(event.index());
   return indices;
 }

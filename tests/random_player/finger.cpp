@@ -39,6 +39,7 @@ Finger::Point Finger::onControl() { return onOneOf(controlsIn(game_->game().stag
 Finger::Point Finger::onOneOf(const std::vector<Clip*>& clips) {
   // Each gets a random delay that grows with its count, and the first to be reached wins.
   std::vector<std::pair<double, Clip*>> queue;
+  queue.reserve(clips.size());
   for (Clip* clip : clips) {
     queue.emplace_back(-std::log1p(-random_.fraction()) * (1 + timesChosen_[keyOf(*clip)]), clip);
   }

@@ -155,7 +155,7 @@ TEST(SaveFile, NothingUnusableIsEverCopiedOverAGoodFile) {
 }
 
 TEST(SaveFile, AFailedSaveLeavesTheOldFileAndNoStaleBackupFollows) {
-  withEveryFault(saveWith(5), kMissing, [](Storage& storage, GameRun& run, auto arm) {
+  withEveryFault(saveWith(5), kMissing, [](Storage& storage, GameRun& run, const auto& arm) {
     run.start();
     run.save.totalCoins = 6;
     arm();
@@ -168,7 +168,7 @@ TEST(SaveFile, AFailedSaveLeavesTheOldFileAndNoStaleBackupFollows) {
 }
 
 TEST(SaveFile, ABackupIsWhollyOldOrWhollyNew) {
-  withEveryFault(saveWith(5), saveWith(9), [](Storage& storage, GameRun& run, auto arm) {
+  withEveryFault(saveWith(5), saveWith(9), [](Storage& storage, GameRun& run, const auto& arm) {
     run.start();
     arm();
     const bool copied = run.file.backUp() == CopyResult::kCopied;
@@ -178,7 +178,7 @@ TEST(SaveFile, ABackupIsWhollyOldOrWhollyNew) {
 }
 
 TEST(SaveFile, ARestoreChangesNothingOrOutlastsEveryLaterSave) {
-  withEveryFault(saveWith(5), saveWith(9), [](Storage& storage, GameRun& run, auto arm) {
+  withEveryFault(saveWith(5), saveWith(9), [](Storage& storage, GameRun& run, const auto& arm) {
     run.start();
     arm();
     const bool copied = run.file.restore() == CopyResult::kCopied;
@@ -193,7 +193,7 @@ TEST(SaveFile, ARestoreChangesNothingOrOutlastsEveryLaterSave) {
 TEST(SaveFile, NoFaultAtStartLosesProgress) {
   for (const Content& save : {kMissing, kGarbage, kWithoutCoins, saveWith(12)}) {
     const int coins = save == saveWith(12) ? 12 : 9;
-    withEveryFault(save, saveWith(9), [&](Storage& storage, GameRun& run, auto arm) {
+    withEveryFault(save, saveWith(9), [&](Storage& storage, GameRun& run, const auto& arm) {
       arm();
       run.start();
       run.file.storeData1();

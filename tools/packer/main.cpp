@@ -21,7 +21,7 @@ bool takeFlag(Words& words, const std::string& flag) { return std::erase(words, 
 std::optional<std::string> takeOption(Words& words, const std::string& option) {
   const auto found = std::ranges::find(words, option);
   if (words.end() - found < 2) return std::nullopt;
-  const std::string value = found[1];
+  std::string value = found[1];
   words.erase(found, found + 2);
   return value;
 }

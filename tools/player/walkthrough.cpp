@@ -12,7 +12,7 @@ void require(bool condition, const std::string& problem) {
   if (!condition) throw DriverError(problem);
 }
 
-std::function<bool(LevelPlayer&)> flagged(const std::string& flag) {
+auto flagged(const std::string& flag) {
   return [flag](LevelPlayer& player) { return player.hasDone(flag); };
 }
 
@@ -46,7 +46,8 @@ Move use(const std::string& view, int item, const std::string& target, const std
   const auto usedUp = [item](LevelPlayer& player) {
     return player.hasDone(engine::takenFlag(item)) && !recordHolds(player, item);
   };
-  return {"use item " + std::to_string(item), flag.empty() ? usedUp : flagged(flag),
+  return {"use item " + std::to_string(item),
+          flag.empty() ? std::function<bool(LevelPlayer&)>(usedUp) : flagged(flag),
           [=](LevelPlayer& player) {
             player.goTo(view);
             player.drop(item, target);
