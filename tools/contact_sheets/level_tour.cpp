@@ -88,10 +88,12 @@ class LevelTour {
     tour_.snap("completion");
   }
 
-  /// Each view is kept as it looks when it is first entered.
+  /// Each view is kept as it looks when it is first entered. The intro's view only holds its
+  /// package, which the screens' sheet shows playing.
   void keepView(const std::string& remark) {
     const std::string view = player_.view();
-    if (!player_.table().view(view) || seen(view)) return;
+    const auto& intro = player_.table().intro;
+    if (!player_.table().view(view) || seen(view) || (intro && view == intro->view)) return;
     views_.try_emplace(gameMc().frame(), *player_, view + remark);
   }
 
@@ -126,8 +128,9 @@ class LevelTour {
   }
 
   void viewsOffTheWay() {
+    const auto& intro = player_.table().intro;
     for (const auto& [label, rule] : player_.table().views) {
-      if (seen(label)) continue;
+      if (seen(label) || (intro && label == intro->view)) continue;
       gameMc().gotoAndStop(label);
       keepView(" (not on the solution's way)");
     }

@@ -1,4 +1,5 @@
 // tarnwick-contact-sheets DIR [LANGUAGE]: PNG sheets of all that the game shows.
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -9,7 +10,11 @@
 namespace {
 
 contact_sheets::Order orderOf(const std::vector<std::string>& words) {
-  if (words.empty() || words.size() > 2) throw std::invalid_argument("expected DIR [LANGUAGE]");
+  const bool anOption =
+      std::ranges::any_of(words, [](const auto& word) { return word.starts_with('-'); });
+  if (words.empty() || words.size() > 2 || anOption) {
+    throw std::invalid_argument("expected DIR [LANGUAGE]");
+  }
   const std::string language(words.size() == 2 ? words[1] : platform::kDefaultLanguage);
   if (platform::languageIndex(language) == 0) {
     throw std::invalid_argument("there is no language called " + language);
