@@ -131,8 +131,8 @@ TEST_F(MoveRefill, ARequestBeforeThePageHasLoadedIsShownOnceItHas) {
   EXPECT_THAT(answers, ElementsAre(false));
 }
 
-// The title leads to the map without the hub, so the page loaded before the change is still the
-// one.
+// The title leads to the map without the hub, so the page is still the one loaded before the
+// change.
 TEST_F(MoveRefill, SpeaksTheLanguageChosenSinceThePageLoaded) {
   player.seedSave();
   player.toTitle();

@@ -88,12 +88,16 @@ class LevelTour {
     tour_.snap("completion");
   }
 
-  /// Each view is kept as it looks when it is first entered. The intro's view only holds its
-  /// package, which the screens' sheet shows playing.
+  /// The intro's view only holds its package, which the screens' sheet shows playing.
+  bool isIntro(const std::string& view) const {
+    const auto& intro = player_.table().intro;
+    return intro && view == intro->view;
+  }
+
+  /// Each view is kept as it looks when it is first entered.
   void keepView(const std::string& remark) {
     const std::string view = player_.view();
-    const auto& intro = player_.table().intro;
-    if (!player_.table().view(view) || seen(view) || (intro && view == intro->view)) return;
+    if (!player_.table().view(view) || seen(view) || isIntro(view)) return;
     views_.try_emplace(gameMc().frame(), *player_, view + remark);
   }
 
@@ -128,9 +132,8 @@ class LevelTour {
   }
 
   void viewsOffTheWay() {
-    const auto& intro = player_.table().intro;
     for (const auto& [label, rule] : player_.table().views) {
-      if (seen(label) || (intro && label == intro->view)) continue;
+      if (seen(label) || isIntro(label)) continue;
       gameMc().gotoAndStop(label);
       keepView(" (not on the solution's way)");
     }
