@@ -16,7 +16,7 @@ using runtime::On;
 constexpr int kSkull = 18;
 constexpr runtime::Duration kSlideHome = 500ms;
 constexpr runtime::Duration kWinDelay = 400ms;
-/// A piece lies small on the rack; in the hand it is as large as its slot.
+/// A piece lies small on the rack; in the hand it is drawn as large as its slot.
 constexpr double kHeldScale = 1.5;
 
 enum SlotFrame { kFilled = 1, kEmpty };
@@ -65,7 +65,7 @@ void PieceSlotPuzzle::grab(int index) {
 void PieceSlotPuzzle::drop() {
   if (!grabbed_) return;
   const int index = *grabbed_;
-  if (piece(index).stageBounds().overlaps(slot(index).stageBounds())) {
+  if (rackBox(index).overlaps(slot(index).stageBounds())) {
     filled_.set(index);
     piece(index).gotoAndStop(kUsed);
     slot(index).gotoAndStop(kFilled);
@@ -99,6 +99,13 @@ void PieceSlotPuzzle::endPlay() {
   sendHome();
   for (int index = 0; index < kPieces; ++index) piece(index).off(On::kPress);
   board()["reset_btn"].off(On::kPress);
+}
+
+runtime::Rect PieceSlotPuzzle::rackBox(int index) const {
+  // As large as it is drawn in the hand, a piece let go over a neighbour would reach its own slot.
+  const Clip& held = piece(index);
+  const auto atRackSize = runtime::Matrix::scaling(1 / held.pose.scaleX, 1 / held.pose.scaleY);
+  return (held.toStage() * atRackSize).apply(held.bounds());
 }
 
 Clip& PieceSlotPuzzle::part(char letter, int index) const {

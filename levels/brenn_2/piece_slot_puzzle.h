@@ -30,6 +30,8 @@ class PieceSlotPuzzle : public engine::LevelPuzzle {
   engine::Clip& piece(int index) const { return part('r', index); }
   engine::Clip& slot(int index) const { return part('q', index); }
   runtime::Point mark(int index) const { return piece(index).positionOf(part('w', index)); }
+  /// Piece k's box on the stage as it would be at its rack size, where the piece now is.
+  runtime::Rect rackBox(int index) const;
 
   std::bitset<kPieces> filled_;
   std::optional<int> grabbed_;

@@ -97,15 +97,38 @@ class Relief : public Barrow {
 };
 
 TEST_F(Relief, APieceFillsOnlyItsOwnSlotAndSlidesBack) {
+  // Piece 3, grabbed by its middle, is let go with its middle at each point. The slots touch, so
+  // over the middle of a neighbour it lies clear of its own slot.
+  struct Drop {
+    std::string where;
+    platform::Point at;
+    std::vector<int> fills;
+  };
+  const platform::Rect own = boundsOf("q3");
+  // clang-format off
+  const std::vector<Drop> drops{
+      {"beside it",      boundsOf("q2").centre(),  {}},
+      {"below it",       boundsOf("q6").centre(),  {}},
+      {"diagonal to it", boundsOf("q5").centre(),  {}},
+      {"far from it",    boundsOf("q7").centre(),  {}},
+      {"half over it",   {own.x, own.centre().y}, {3}},
+  };
+  // clang-format on
   const platform::Point mark = boundsOf("r3").centre();
-  player->drag("r3", "q7");
-  player->wait(600ms);
-  EXPECT_THAT(filled(), IsEmpty());
-  EXPECT_EQ(boundsOf("r3").centre(), mark);
+  for (const Drop& drop : drops) {
+    player->drag(mark, drop.at);
+    player->wait(600ms);
+    EXPECT_EQ(filled(), drop.fills) << "let go " << drop.where;
+    EXPECT_EQ(boundsOf("r3").centre(), mark) << "let go " << drop.where;
+    player->tap("reset_btn");
+  }
+}
 
-  player->drag(mark, {boundsOf("q3").right(), boundsOf("q3").centre().y});
+TEST_F(Relief, APlacedPieceChangesNothingUntilAReset) {
+  const platform::Point mark = boundsOf("r3").centre();
+  placePieces(player, 3, 3);
   player->wait(600ms);
-  EXPECT_THAT(filled(), ElementsAre(3));
+  ASSERT_THAT(filled(), ElementsAre(3));
   player->drag("r3", "q7");
   EXPECT_THAT(filled(), ElementsAre(3));
 
