@@ -1,4 +1,6 @@
 """What every script of the hollow tree draws with: placing, stamps, light and sky."""
+import math
+
 from kit import drawing
 from kit.drawing import define, define_gradient, definitions, oval, path, tag
 
@@ -54,6 +56,35 @@ def wisp(x, y, width, colour, opacity):
     """A streak of thin cloud or mist."""
     puffs = ((0, 0, .5, .05), (-.22, -.035, .26, .05), (.06, -.06, .2, .055), (.3, .04, .36, .028), (-.34, .05, .3, .02))
     return group([glow(x + dx * width, y + dy * width, rx * width, colour, ry=ry * width) for dx, dy, rx, ry in puffs], opacity=opacity)
+
+
+# The one mark of a thing that can be taken, and only of such a thing: `it-glint` of items.svg, on the thing itself, so that it
+# goes when the thing is taken. It is this many units across on the screen in a room and in a close view.
+ROOM_GLINT, CLOSE_GLINT = 14, 20
+
+
+def glint(x, y, zoom=1, **attributes):
+    """The glint at (x, y) of a drawing that its view shows `zoom` times enlarged."""
+    return use('it-glint', x, y, (ROOM_GLINT if zoom == 1 else CLOSE_GLINT) / 8 / zoom, **attributes)
+
+
+# Where each item takes its glint: a lit spot on its body, in the units in which `use('itemN')` places it.
+GLINT_SPOTS = {1: (13, -12), 2: (9, -8), 3: (12, -8), 4: (3, -4), 5: (11, -12), 6: (14, 4), 7: (-14, -12), 9: (-7, 13), 10: (14, 14),
+               11: (12, 4), 12: (5, -8), 13: (13, -17), 14: (14, 16), 15: (12, 2), 16: (12, 6), 17: (8, 6), 18: (3, -5), 19: (2, -10),
+               20: (12, -9), 21: (13, -12), 22: (2, -2), 23: (5, -4), 24: (11, -15), 25: (3, 2), 27: (3, -14), 28: (7, -12), 29: (7, 2),
+               30: (9, -12), 31: (4, -10)}
+
+
+def glint_spot(item, x=0, y=0, scale=1, turn=0):
+    """Where the glint of item N lies once it is placed at (x, y), so large and so turned."""
+    dx, dy = GLINT_SPOTS[item]
+    angle = math.radians(round(turn))
+    return x + scale * (dx * math.cos(angle) - dy * math.sin(angle)), y + scale * (dx * math.sin(angle) + dy * math.cos(angle))
+
+
+def glints(x, y, shown):
+    """A glint of the same size in each view that shows it: `shown` maps a label (or frame) to that view's zoom."""
+    return '\n'.join(glint(x, y, zoom, tw_on=label) for label, zoom in shown.items())
 
 
 def seen_from(room, *views):

@@ -114,7 +114,7 @@ def apple_window():
 
 
 def hearth():
-    """A clay oven whose tinder fungus waits for a spark."""
+    """A clay oven whose tinder fungus waits for a spark; the recess for the Stones is the tinder's."""
     arch = [stone(x, y, 6.5, 5.5, rng.choice(['#8a8484', '#9a8c78', '#747880']))
             for x, y in [(-33, 18), (-33, 7), (33, 18), (33, 7)]
             + [(33 * math.cos(a * math.pi / 8), -3 - 26 * math.sin(a * math.pi / 8)) for a in range(9)]]
@@ -132,7 +132,7 @@ def hearth():
             shape('M-54 22h108l9 9v6H-63v-6z', '#848088', 'beam'), line('M-63 31H63M-22 22l-4 9v6M20 22l4 9v6', INK, .6, .6),
             rod('M-21 21l34-6M22 21l-32-7', WALNUT, 4), shape('M-17 17C-16 2 16 2 17 17Q0 22-17 17z', '#d8b070'),
             line('M-14 13Q0 17 14 13M-10 9Q0 12 10 9', OAK, .7), dots(scatter(36, -13, 9, 13, 18), WALNUT, .8),
-            ball(0, -39, 15, 12.5, '#b0a490', 'slab'), hollow(7, 0, -39.5, .4), shelf(-40, -62, 80),
+            ball(0, -39, 15, 12.5, '#b0a490', 'slab'), shelf(-40, -62, 80),
             group(rod('M-24-76q8-14 16 0', IRON, 1.2), shape('M-8-67l6-8 2 1-5 10z', COPPER), shape('M-26-62c-3-18 23-18 20 0z', COPPER),
                   ball(-16, -76, 2, 1.5, GOLD), at=(7, 0)),
             block(8, -73, 9, 11, '#4878a8', 'post', 2), line('M17-70q5 2 0 6', '#4878a8', 1.4),
@@ -266,8 +266,10 @@ write_sheet(__file__, 'The burrow workshop of the hollow tree.', (*ROOM_INCLUDES
     prop(storm_lantern, *FLOOR_LANTERN), prop(near_roots, 0, 0),
     group(gate(), at=GATE), group(tinder(), at=HEARTH), group(casket(), at=CASKET), group(puzzle_box(), at=(378, 261)),
     group(lathe(), at=LATHE),
-    group(reward(3, 281, 129, .44), tw_name='loose-fruit'), group(reward(2, 312, 131, .46, 140, 'pt2'), tw_name='loose-leaf'),
-    group(reward(4, 532, 399, .5), tw_name='loose-caterpillar'), group(reward(12, 590, 127, .44), tw_name='loose-crystal'),
+    group(reward(3, 281, 129, .44, shown={'1 main2': 1, 'zoom3': 4}), tw_name='loose-fruit'),
+    group(reward(2, 312, 131, .46, 140, 'pt2', shown={'1 main2': 1, 'zoom3': 4}), tw_name='loose-leaf'),
+    group(reward(4, 532, 399, .5, shown={'1 main2': 1, 'zoom4': 4.6}), tw_name='loose-caterpillar'),
+    group(reward(12, 590, 127, .44, shown={'1 main2': 1, 'zoom12': 5.2}), tw_name='loose-crystal'),
     drifting_fireflies('main2', [(350, 84), (424, 140), (456, 110), (560, 170), (160, 130)]), light(),
     [camera(view, x, y, zoom, BROAD.get(draw, 48)) for view, draw, x, y, zoom in SIGHTS],
     camera(3, 296, 128, 4, 76, 72), camera(4, 532, 418, 4.6, 60, 68), camera(5, 380, 262, 5.2, 56, 60), camera(6, 252, 414, 3.6, 136, 92),

@@ -21,7 +21,8 @@ def sky():
     night = define_gradient("canopy-sky", [(0, "#0c1a40"), (.35, "#1f4a78"), (.62, "#3c8494"), (1, "#1c4c5c")], x2=0, y2=1)
     stars = [oval(rng.uniform(0, 720), rng.uniform(50, 230), size, size, "#e8f4ff", rng.uniform(.4, 1))
              for size in [.22] * 330 + [.45] * 70]
-    bright = [use("it-glint", x, y, size)
+    # Round, so that no star looks like the glint of a thing that can be taken.
+    bright = [glow(x, y, 9 * size, "#e8f4ff", .8) + oval(x, y, 2.2 * size, 2.2 * size, "#f4faff")
               for x, y, size in [(338, 178, .5), (392, 142, .4), (284, 128, .35), (474, 118, .55), (548, 160, .4), (252, 196, .35),
                                  (28, 132, .4)]]
     return group(path(STAGE, night), stars, bright, glow(*MOON, 130, MOONGLOW, .6), moon(*MOON, 27),
@@ -187,7 +188,9 @@ def props():
 
 
 def live():
-    return group(loose("loose-snake", 14, 47, 159, .46), loose("loose-shell", 17, 128, 334, .48), loose("loose-crank", 24, 504, 308, .46),
+    return group(loose("loose-snake", 14, 47, 159, .46, {"1 main3": 1, "zoom14": 5}),
+                 loose("loose-shell", 17, 128, 334, .48, {"1 main3": 1, "zoom16": 5}),
+                 loose("loose-crank", 24, 504, 308, .46, {"1 main3": 1, "zoom20": 5.4}),
                  use("pail-front", 506, 310, tw_touch="none"),
                  group(use("cupboard", 128, 214), tw_on=seen_from("main3", 14, 15, 46)),
                  use("pod-box", 394, 392, 1.15), use("mould", 564, 250), use("balloon", 512, 247), id="live")

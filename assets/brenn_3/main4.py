@@ -14,6 +14,8 @@ NEST = (340, 236)
 TOWN = (520, 286)
 SKY = define_gradient("dawn-sky", [(0, "#2c3470"), (.3, "#6c5c9c"), (.6, "#e08ca0"), (.82, "#ffc488"), (1, "#fff0b8")], x2=0, y2=1)
 LAKE = define_gradient("dawn-lake", [(0, "#ffdca8"), (.3, "#e8a0a4"), (1, "#7c74a8")], x2=0, y2=1)
+# Where the glints of the things on the bench show, and at what zoom.
+BENCH_VIEWS = {"1 main4": 1, "zoom19": 4.2}
 CLOUD = define_gradient("dawn-cloud", [(0, "#b484b4"), (.6, "#f4a8a8"), (1, "#ffe4b8")], x2=0, y2=1)
 
 
@@ -211,9 +213,9 @@ def scene():
     props = group(prop("kite", 56, 122), prop("weathervane", 200, 110), prop("robin", 526, 121), prop("dawn-bell", 584, 194), flowering,
                   prop("shrine", 108, 222), prop("bench", 152, 384, 1.05), prop("drum-frame", 257, 420), prop("mill-frame", 476, 400),
                   id="props")
-    live = group(group(use("firebird", NEST[0], NEST[1] - 4), tw_on=seen_from("main4", 24)), loose("loose-candle", 25, 108, 224, .46),
-                 loose("loose-winder", 20, 122, 377, .42), loose("loose-bug", 29, 152, 377, .42, "pt2"),
-                 loose("loose-beaker", 30, 182, 377, .42, "pt3"),
+    live = group(group(use("firebird", NEST[0], NEST[1] - 4), tw_on=seen_from("main4", 24)), loose("loose-candle", 25, 108, 224, .46, {"1 main4": 1, "zoom21": 5}),
+                 loose("loose-winder", 20, 122, 377, .42, BENCH_VIEWS), loose("loose-bug", 29, 152, 377, .42, BENCH_VIEWS, "pt2"),
+                 loose("loose-beaker", 30, 182, 377, .42, BENCH_VIEWS, "pt3"),
                  group(use("gilding-drum", 257, 420), tw_on=seen_from("main4", 19, 23)),
                  group(use("feather-mill", 476, 400), tw_on=seen_from("main4", 22)), id="live")
     return shell, props, live

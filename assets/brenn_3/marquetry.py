@@ -1,5 +1,5 @@
 """Draws marquetry.svg: an owl in an oak, inlaid in veneers, 320 units square from (0, 0)."""
-from kit.drawing import define, line, mix, oval, path, write_sheet
+from kit.drawing import define, line, mix, oval, path, star, write_sheet
 
 from brushes import group, use
 from woodland import GOLD, OAK, PINE, WALNUT, between
@@ -45,7 +45,8 @@ def owl():
                  wing, face, group(wing, face, mirror=True), veneer('M0-36l9 10L0-6l-9-20z', GOLD), at=(164, 146))
 
 
-define('star', 'path', d='M0-12l3 9 9 3-9 3-3 9-3-9-9-3 9-3z', fill=MAPLE)
+# Five points, unlike the glint of a thing that can be taken.
+define('star', 'path', d=star(0, 0, 11), fill=MAPLE)
 write_sheet(__file__, 'The picture on the puzzle box.', (), (), group(
     group(night(), tree(), owl(), clip_path=define('panel-edge', 'clipPath', path('M0 0H320V320H0z'))),
     line(''.join(f'M0 {y}q160 {between(-6, 6):.0f} 320 0' for y in range(4, 320, 5)), EBONY, .5, .14), id='owl-in-oak',

@@ -3,7 +3,7 @@ import math
 
 from kit.drawing import area, define, define_gradient, inline, line, mix, num, oval, path, tag
 
-from brushes import STAGE, glow, group, moon, ring, use
+from brushes import STAGE, glint, glow, group, moon, ring, use
 from woodland import (BARK, GOLD, INK, OAK, PINE, WALNUT, Limb, around, ball, between, blob, block, dim, dots, hollow, lit, rng, scatter,
                       shadow, shape, stone, strew)
 from workshop_props import GREENS, ROPE, STEEL
@@ -95,11 +95,10 @@ def moving(*children, on=None, keys=None, about=None, **attributes):
 
 
 def prize(*drawing, box, **attributes):
-    """What a target gives, set off by a halo; `box` is where it is taken."""
+    """What a target gives, set off by a halo and its glint; `box` is where it is taken."""
     left, top, width, height = box
     x, y = left + width / 2, top + height / 2
-    return group(glow(x, y, max(width, height) * .75, '#fff0b0', .5), *drawing, use('it-glint', left, top + 6, .7),
-                 use('it-glint', left + width, y, .5),
+    return group(glow(x, y, max(width, height) * .75, '#fff0b0', .5), *drawing, glint(x + width * .3, top + height * .2, MAGNIFIED),
                  area(*box), tw_name='pt1', tw_pivot=f'{num(x)} {num(y)}', **attributes)
 
 

@@ -5,7 +5,7 @@ from pathlib import Path
 
 from kit.drawing import area, define, define_gradient, line, path, spline, write_sheet
 
-from brushes import glow, group, halo, use
+from brushes import glint_spot, glints, glow, group, halo, use
 
 # Each paint is a gradient in three forms: NAME-ball, NAME-rod (upright) and NAME-slab (lit from above).
 PAINTS = {
@@ -41,9 +41,14 @@ def prop(name, x, y, scale=1):
     return group(use(name, x, y, scale), id=f"at-{name}")
 
 
-def loose(name, item, x, y, size, child="pt1"):
-    """An item that lies about, to be taken as the `child` of the clip `name`."""
-    return group(group(use(f"item{item}", scale=size), area(-14, -14, 28, 28), tw_name=child), at=(x, y), tw_name=name)
+def loose(name, item, x, y, size, shown, child="pt1"):
+    """An item that lies about, to be taken as the `child` of the clip `name`, with a halo and its glint.
+
+    `shown` maps the labels that show it to their zooms, so that the glint is the same size in each of them.
+    """
+    reach = 28 * size
+    return group(group(glow(0, 0, reach * 1.3, "#fff0b0", .4), use(f"item{item}", scale=size), glints(*glint_spot(item, scale=size), shown),
+                       area(-14, -14, 28, 28), tw_name=child), at=(x, y), tw_name=name)
 
 
 def limb(name, knots, bark, lit=1, moss=None):

@@ -7,7 +7,7 @@ import random
 
 from kit.drawing import area, define, define_gradient, fresh_id, line, mix, num, on_curve, oval, path, smooth, tag
 
-from brushes import glow, group, ring, stamps, use
+from brushes import glint, glint_spot, glints, glow, group, ring, stamps, use
 
 rng = random.Random(3)
 between = rng.uniform
@@ -217,10 +217,15 @@ def hollow(item, x, y, scale, **attributes):
     return group(use(f'item{item}', filter='url(#hollow)'), at=(x, y), scale=scale, **attributes)
 
 
-def reward(item, x, y, scale, turn=0, child='pt1', **attributes):
-    """An item that can be taken, with a halo to set it off from the scenery."""
+def reward(item, x, y, scale, turn=0, child='pt1', shown=1, **attributes):
+    """An item that can be taken, with a halo to set it off from the scenery and its glint.
+
+    `shown` is the zoom of the view that it is taken in, or a map of labels to zooms where the glint can follow the view.
+    """
     reach = 29 * scale
+    at = glint_spot(item, x, y, scale, turn)
     return group(glow(x, y, reach * 1.3, '#fff0b0', .4), use(f'item{item}', x, y, scale, turn),
+                 glints(*at, shown) if isinstance(shown, dict) else glint(*at, shown),
                  area(x - reach, y - reach, 2 * reach, 2 * reach), tw_name=child, **attributes)
 
 

@@ -42,14 +42,14 @@ def lathe():
              for item, x, label in zip((5, 3, 2, 4), (-34, -11, 11, 34), ('a21', 'a31', 'a41', '22'))]
     return group(wheel, ticks, arrives(5, 39, -12, .56, 2, 10, 18, '; 24:; 30: scaley .85; 38: scale .6 alpha 0', '38'),
                  arrives(3, -17, -21, .26, 11, 14), arrives(2, -36, 4, .48, 15, 18, 55), arrives(4, -38, -12, .5, 19, 22, then=trot), chips,
-                 reward(6, 38, -2, .62, tw_on='32-', tw_pivot='38 -2',
+                 reward(6, 38, -2, .62, shown=3.6, tw_on='32-', tw_pivot='38 -2',
                         tw_keys='31: y -10 rotate 90 scale .7 alpha 0; 38: scale 1 alpha 1; 41:; a3: y 0 rotate 0'),
                  area(-68, -50, 136, 92), tw_name='gyrel', tw_on=seen_from('main2', 6), tw_frames='47',
                  tw_labels='a21=10 a31=14 a41=18 a3=47')
 
 
 def tinder():
-    """The Stones strike sparks, and the fungus catches."""
+    """The Stones strike sparks, and the fungus catches; then they lie in the recess above, which showed their shape."""
     sparks = line(''.join(f'M{num(x * .4)} {num(y * .4 - 8)}L{num(x)} {num(y - 8)}' for x, y in around(9, 13)), '#ffe080', .7)
     return group(group(glow(0, 8, 34, '#ffa838'), use('it-flame', -11, 14, .42), use('it-flame', 12, 14, .36),
                        dots(scatter(16, -14, 9, 14, 16), '#ffb040', 1.1), tw_on='7-', tw_pivot='0 14',
@@ -57,7 +57,9 @@ def tinder():
                  group(use('item7', 0, -10, .42), tw_on='2-9', tw_pivot='0 -10',
                        tw_keys='2: y -8; 4: y 2 rotate 14; 5: y -4 rotate -8; 7: y 2 rotate 14; 9: y -6 alpha 0'),
                  group(sparks, tw_on='4-8', tw_pivot='0 -8', tw_keys='4: scale .4; 8: y 10 scale 1.3 alpha .3'),
-                 reward(9, 0, -1, .56, tw_on='9-', tw_pivot='0 12', tw_keys='8: scale .2; 13: scale 1 ease out'), area(-30, -46, 60, 68),
+                 group(hollow(7, 0, -39.5, .4), tw_on='1'),
+                 group(use('item7', 0, -39.5, .4), tw_on='9-', tw_pivot='0 -39.5', tw_keys='9: y 6 alpha 0; 12: y 0 alpha 1 ease out'),
+                 reward(9, 0, -1, .56, shown=4.2, tw_on='9-', tw_pivot='0 12', tw_keys='8: scale .2; 13: scale 1 ease out'), area(-30, -54, 60, 76),
                  tw_name='sponge', tw_frames='13')
 
 
@@ -68,7 +70,7 @@ def casket():
                            for x in range(-15, 16, 5))
         return [shape(f'M-20 0C-20 {side * 21} 18 {side * 21} 21 0z', '#b8803c'), line(wrinkles, WALNUT, .8), rod('M-20 0H21', GOLD, 1.6)]
     return group(shape('M-18 1C-14-5 16-5 19 1z', '#a02c48'),
-                 reward(11, 1, -12, .46, tw_on='3-', tw_pivot='1 0', tw_keys='2: scale .4; end: scale 1'),
+                 reward(11, 1, -12, .46, shown=5.2, tw_on='3-', tw_pivot='1 0', tw_keys='2: scale .4; end: scale 1'),
                  group(half(1), block(-2.5, 0, 5, 5, GOLD)),
                  group(half(-1), ball(0, -1, 2.6, 2.6, '#40c8b0', edge=.4), tw_pivot='-20 0', tw_keys='end: rotate -78'),
                  area(-21, -20, 43, 38), area(-21, -16, 43, 32, tw_name='mc'), tw_name='opener', tw_frames='5', tw_labels='end=5')
@@ -87,7 +89,7 @@ def puzzle_box():
     return group(body, group(group(tiles, seams, at=(-16, -22), scale=.1), block(-17, 15, 34, 9, OAK), ball(0, 19.5, 2, 2, GOLD, edge=.2),
                              tw_on='1-4'),
                  group(use('owl-in-oak', -16, -22, .1), shape('M-17 17h34l4 8h-42z', '#287060', 'slab'), tw_on='5'),
-                 reward(5, 0, 17, .36, tw_on='5'),
+                 reward(5, 0, 17, .36, shown=5.2, tw_on='5'),
                  group(block(-21, 24, 42, 7, OAK), ball(0, 27.5, 2, 2, GOLD, edge=.2), tw_on='5', tw_touch='none'), tw_name='owl-box',
                  tw_frames='5')
 
