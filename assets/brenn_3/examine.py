@@ -1,10 +1,12 @@
 """Draws examine.svg: the seven things that can be looked at closely, each with what it takes and gives."""
+import math
+
 from kit.drawing import area, define, define_gradient, line, oval, path, write_sheet
 
 from brushes import ROOM_INCLUDES, borrowed, glow, group, ring, use
 from still_life import (WHOLE_VIEW, bench_top, cog, hearthstone, moving, prize, still_life, stump_top, tag_for, treetops, wanted,
                         workshop_wall)
-from woodland import (GOLD, INK, IRON, OAK, PINE, WALNUT, Limb, ball, between, block, dim, dots, hollow, paint, rod, scatter, shadow, shape,
+from woodland import (GOLD, INK, IRON, OAK, PINE, WALNUT, Limb, ball, between, block, dim, dots, paint, rod, scatter, shadow, shape,
                       strew)
 from workshop_props import CLAY, COPPER, ROPE, STEEL, herbs, tea_things
 
@@ -36,8 +38,9 @@ def lamp_bowl():
            use('it-flame', 0, 1, 1.55), dots(scatter(12, -22, -48, 22, -24), '#ffd870', .8))
     setting = [workshop_wall(), group(herbs(), at=(-52, -36), scale=.75), bench_top(), group(tea_things(), at=(-66, 9), scale=.9),
                strew('shaving', scatter(7, 40, 22, 80, 40) + scatter(3, -66, 28, -40, 40), .5, .9),
-               use('acorn', 68, 15, .9, 70), tag_for(9, 55, -22)]
+               use('acorn', 68, 15, .9, 70)]
     return still_life('iner1', setting, group(
+        tag_for(9, 55, -22),
         moving(use('lamp-bowl'), on='1-14'),
         moving(use('lamp-fire'), on='7-14', keys='7: y -10 scale .12; 14: y 0 scale 1 ease out', about=(0, -4)),
         moving(use('item9', 0, -14, .8, mirror=True), on='2-11', keys='2: x 40 y -6; 6: x 6 y 0; 8:; 11: x 36 y 4 alpha 0', about=(0, -14),
@@ -96,7 +99,7 @@ def melting():
 
 
 def casting():
-    """The melt runs into the mould, the dew quenches it, and the halves fall away from the pillar."""
+    """The melt runs into the shut mould, the dew quenches it, and the halves fall away from the pillar."""
     half = [shape('M0-16h13l3 3v44l3 4H0z', CLAY, 'post', .4), line('M0-6h16M0 24h16', IRON, 2.2), dots([(13, -6), (13, 24)], GOLD, 1.3),
             dots(scatter(26, 2, -13, 15, 32), WALNUT, .4)]
     frame = [rod('M-64 34L-60-22M-4 26L-8-22', '#8a5428', 3.2), rod('M-63-22H-5', STEEL, 1.6), dots([(-60, -22), (-8, -22)], GOLD, 4),
@@ -104,13 +107,14 @@ def casting():
     steam = [moving(glow(x, -14, 17, '#ffffff'), on=f'{start}-{start + 8}',
                     keys=f'{start}: scale .4; {start + 8}: x {drift} y -26 scale 1.4 alpha 0 ease out', about=(x, -14))
              for x, start, drift in ((10, 14, -12), (20, 15, 14), (15, 16, 0))]
-    setting = [treetops('dusk', (78, -8)), hearthstone(), frame, tag_for(17, 56, -22), use('toadstool', 68, 28, .42),
+    setting = [treetops('dusk', (78, -8)), hearthstone(), frame, use('toadstool', 68, 28, .42),
                strew('acorn', [(46, 38), (52, 35)], .5, .6), shadow(16, 35, 26, 5)]
     return still_life('iner3', setting, group(
+        tag_for(17, 56, -22),
         prize(use('item18', 15, 8, 1), box=(-1, -20, 32, 56), tw_on='17-'),
         moving(group(half, at=(15, 0)), on='1-24', keys='17:; 24: x 14 rotate 50 alpha 0 ease in', about=(34, 35)),
         moving(group(half, at=(15, 0), mirror=True), on='1-24', keys='17:; 24: x -14 rotate -50 alpha 0 ease in', about=(-4, 35)),
-        moving(oval(15, -16, 11, 2, INK), hollow(18, 15, 9, .8), on='1-17'),
+        moving(oval(15, -16, 11, 2, INK), on='1-17'),
         moving(glow(15, 9, 26, '#ff8828'), use('item18', 15, 9, .8), oval(15, -16, 10, 1.7, MELT), on='6-17',
                keys='6: alpha 0; 10: alpha 1'),
         moving(rod('M-12-24Q12-34 15-16', '#ffc040', 2.6), on='5-10'),
@@ -139,11 +143,12 @@ def holder():
             line('M-27 0l7 1M-26.5-2l7 1', GOLD, .7), use('acorn', -25, -11, .5, 20)]
     foot = [shadow(3, 34, 30, 5), shape('M-7 20H7q1 8 16 10v4q-23 5-46 0v-4q15-2 16-10z', '#8a4428', 'post', .4),
             line('M-22 31q22 5 44 0', PINE, .7, dash='.1 1.8'), ball(0, 28, 3.6, 3.6, GOLD, edge=.3), oval(0, 28, 2.5, 2.5, GILDING)]
-    setting = [treetops('dawn', (-56, -6)), stump_top(), tag_for(22, 54, -20), borrowed('nest_props.svg#robin', -52, 12, .8),
+    setting = [treetops('dawn', (-56, -6)), stump_top(), borrowed('nest_props.svg#robin', -52, 12, .8),
                strew('leaf', [(42, 30), (52, 27), (-30, 39)], .4, .55, ['#b08434', '#9a6428']), foot]
     plunger = moving(rod('M0-32V-50', STEEL, 1.6), ring(0, -53, 3, 3, GOLD, 1.4), keys='6:; 16: y 11')
     dose = moving(path('M-4.4-32h8.8v18h-8.8z', GILDING), keys='6:; 16: scaley .05', about=(0, -14))
     return still_life('iner4', setting, group(
+        tag_for(22, 54, -20),
         moving(gilding, on='7-22', keys='7: scaley .1; 17: scaley 1', about=(0, 19)), moving(line('M0-22V16', '#ffd24e', 1), on='6-15'),
         moving(glass, on='1-22'),
         moving(block(-5.5, -30, 11, 8, PINE, 'post'), on='19-22', keys='19: y -14 alpha .3; 22: y 0 alpha 1 ease in'),
@@ -169,12 +174,18 @@ def beetle():
     head = [rod('M-3-35q-3-8-11-9', GOLD, .8), dots([(-14, -44)], GOLD, 2.2), ball(-5, -32, 2.6, 2.6, '#e02848', edge=.2)]
     cloth = [shadow(2, 0, 66, 56), block(-56, -48, 112, 92, '#6a1c30', corner=4), line('M-52-44H52V40H-52z', GOLD, .5, .8, '2 1.4'),
              [use('leaf', x * 49, y, .5, turn * x, fill='#c89840') for x in (-1, 1) for y, turn in ((-41, -135), (37, -45))]]
-    tools = [cog(-72, -14, 7), cog(-66, -2, 4.5, STEEL), cog(-76, 8, 3.4, COPPER), rod('M-72 16l8 13', STEEL, 1),
-             rod('M-64 29l5 8', '#b04830', 3.4), cog(68, 34, 5), rod('M66 12l14 14', WALNUT, 2.6),
-             oval(62, 8, 8, 8, '#c8e8f0', .35), ring(62, 8, 8, 8, GOLD, 1.4), line('M57 6q1-3 4-3.5', '#ffffff', .7)]
-    setting = [group(path(WHOLE_VIEW, '#94643a'), filter='url(#fine-grain)'), line('M-90-36H111M-90-6H111M-90 24H111', INK, .4, .6), cloth,
-               group(tools, filter='url(#cast)'), tag_for(20, 56, -20), shadow(2, 4, 34, 40)]
+    # Wheels inlaid flush in the bench, the mark of a clockmaker: nothing lies loose beside the Bug.
+    def inlay(x, y, radius):
+        teeth = round(radius * 2.4) + 4
+        step = math.tau * radius / teeth / 2
+        return [ring(x, y, radius, radius, '#5a3418', radius * .3 + .4, .8, f'{step:.2f} {step:.2f}'),
+                oval(x, y, radius * .88, radius * .88, '#b07a44', .9), ring(x, y, radius * .5, radius * .5, '#5a3418', radius * .12, .8),
+                oval(x, y, radius * .16, radius * .16, '#5a3418', .9)]
+    inlays = [inlay(-74, -16, 9), inlay(-64, 2, 5.5), inlay(-76, 18, 4.5), inlay(72, 30, 7), inlay(66, 12, 4)]
+    setting = [group(path(WHOLE_VIEW, '#94643a'), filter='url(#fine-grain)'), line('M-90-36H111M-90-6H111M-90 24H111', INK, .4, .6), inlays,
+               cloth, shadow(2, 4, 34, 40)]
     return still_life('iner5', setting, group(
+        tag_for(20, 56, -20),
         both(legs, lambda side: '6:; '
              + '; '.join(f'{frame}: rotate {side * turn}' for frame, turn in ((9, 6), (12, -5), (15, 6), (18, -5), (21, 0))), (-8, -2)),
         ball(0, -30, 8, 7, GOLD, edge=.3), head, group(head, mirror=True), ball(0, 8, 18.5, 23.5, GOLD, edge=.3),
@@ -202,9 +213,10 @@ def brewing():
     stand = [shadow(46, 31, 18, 4), ball(48, 30, 12, 3, IRON), rod('M52 30V-12', STEEL, 1.4), rod('M52-4H38', GOLD, 1.6),
              ball(52, -4, 2, 2, GOLD, edge=.2)]
     empty = syringe([rod('M0-32V-46', STEEL, 1.6), ring(0, -49, 3, 3, GOLD, 1.4)], '')
-    setting = [treetops('night', (66, -28)), stump_top(), tag_for(21, -60, -16), stand,
+    setting = [treetops('night', (66, -28)), stump_top(), stand,
                borrowed('treetop_parts.svg#flowerpot', -54, 30, .6), shadow(-16, 32, 28, 5), glow(-12, 34, 24, '#c070ff', .5, 5)]
     return still_life('iner6', setting, group(
+        tag_for(21, -60, -16),
         moving(liquid(BREW, '#e4b8ff'), on='1-8'), moving(liquid(GILDING, '#fff3b0'), on='5-', keys='5: alpha .2; 8: alpha 1'),
         line(coil, '#e4f6ff', 2.4, .55), moving(line(coil, '#ffb830', 1.4), on='7-', keys='7: alpha .4; 9: alpha 1'),
         glassware('M-46-30H3l-2 4v52q0 6-6 6h-28q-6 0-6-6v-48z'), oval(-19, -30, 22, 2.6, 'none', stroke='#e4f6ff', stroke_width=.6),
@@ -214,7 +226,7 @@ def brewing():
         moving(oval(-24, -28, 1.5, 2.2, NECTAR), on='3-5', keys='3:; 5: y 24 ease in'),
         moving(glow(-22, -3, 22, '#a0ff70'), on='5-8', keys='5: scale .4; 8: scale 1.3 alpha 0', about=(-22, -3)),
         moving(use('item21', -15, -42, .56), on='2-8', keys='5:; 8: y -6 alpha 0'),
-        area(-74, -36, 122, 68), tw_name='tube', tw_frames='11'))
+        area(-76, -36, 124, 68), tw_name='tube', tw_frames='11'))
 
 
 def egg_case():
@@ -245,9 +257,10 @@ def egg_case():
     crank = [rod('M37 0h8v-15h5', GOLD, 2.6), shape('M49-17c5 0 6-3 11-3 7 0 7 10 0 10-5 0-6-3-11-3z', '#8a4428', edge=.3),
              line('M49-18v6', '#4fd0c8', 1.6)]
     rests = [shadow(x, 29, 11, 3) + rod(f'M{x} 28V{top + 8}l-6-9M{x} {top + 8}l6-10', '#7a5030', 2.8) for x, top in ((-8, 4), (30, -4))]
-    setting = [treetops('dawn', (70, 0)), stump_top(), rests, tag_for(24, -56, -22), shadow(-42, 33, 28, 5),
+    setting = [treetops('dawn', (70, 0)), stump_top(), rests, shadow(-42, 33, 28, 5),
                ball(-44, 24, 21, 7, '#6a4828', 'pit'), twigs(8, 17, 21), strew('leaf', [(46, 34), (56, 29)], .4, .5, ['#b08434'])]
     return still_life('iner7', setting, group(
+        tag_for(24, -56, -22),
         [falling for _, falling in eggs],
         group(path('M-28-10H30V10H-28z', '#12303c'), [inside for inside, _ in eggs], body,
               moving(crank, on='2-', keys='2: x 12 alpha .3; 5: x 0 alpha 1; ' + turning, about=(37, 0)),
@@ -256,7 +269,7 @@ def egg_case():
         prize([use('it-egg', x, y, .56) for x, y in ((-44, 17), (-52, 22), (-36, 22))], box=(-62, 4, 36, 28), tw_on='75-',
               tw_keys='75:; 80: y -5 scale 1.15'),
         group(shape('M-65 25Q-44 35-23 25C-25 39-63 39-65 25z', '#8a6038'), twigs(12, 27, 32), tw_touch='none'),
-        area(-70, -36, 126, 62), tw_name='eggs', tw_frames='80'))
+        area(-72, -38, 128, 64), tw_name='eggs', tw_frames='80'))
 
 
 define_crucibles()

@@ -5,9 +5,9 @@ from kit.drawing import camera, define, define_gradient, line, mix, num, oval, p
 
 from brushes import ROOM_INCLUDES, STAGE, gloom, glow, group, ring, use
 from woodland import (CREAM, GOLD, INK, IRON, OAK, PINE, WALNUT, Limb, around, ball, between, blob, block, dim, dots, drifting_fireflies,
-                      ferns, hollow, lit, log_end, relief, reward, rng, rod, scatter, shadow, shape, stone, strew)
+                      ferns, lit, log_end, relief, reward, rng, rod, scatter, shadow, shape, stone, strew)
 from workshop_clips import casket, gate, lathe, lathe_frame, puzzle_box, tinder
-from workshop_props import (COPPER, GREENS, ROPE, STEEL, acorn_sack, barrel, bats, bedside, books, cabbage, carving, cuckoo_clock, dormouse,
+from workshop_props import (COPPER, GREENS, ROPE, acorn_sack, barrel, bats, bedside, books, cabbage, carving, cuckoo_clock, dormouse,
                             firefly_lamp, flyer, geode, herbs, jars, lathe_plan, night_light, portrait, seedling, shelf, stool,
                             storm_lantern, tea_things, tool_rack, watering_can, web)
 
@@ -145,8 +145,7 @@ def bench():
             shadow(310, 318, 110, 22),
             [shape(f'M{x} 300h12q-3 30 2 64h-14q3-34 0-64z', WALNUT, 'post') for x in (198, 410)],
             group(shape('M206 278H414l14 17H192z', PINE, 'slab'), block(191, 294, 238, 9, OAK, 'beam', 3), filter='url(#grainH)'), drawers,
-            shadow(306, 289, 20, 3), shape('M291 288v-8h30v8z', '#b04830', 'beam'), shape('M305 280l7-10 3 1-5 9z', STEEL),
-            ball(295, 278, 2.6, 2.6, OAK), strew('shaving', scatter(4, 280, 287, 336, 292), .5, .7),
+            strew('shaving', scatter(6, 280, 287, 336, 292), .5, .7),
             [log_end(x, y, 7) for x, y in ((362, 352), (377, 352), (392, 352), (369.5, 339), (384.5, 339))]]
 
 

@@ -83,11 +83,14 @@ def wanted(item, x, y, scale):
 
 
 def tag_for(item, x, y):
-    """A slice of wood on a string that shows what the target wants."""
+    """A slice of wood on a string that shows what the target wants, and once that has been given, the thing itself.
+
+    It belongs inside the target's clip and touch area: a drop on the tag is a drop on the target.
+    """
     return group(line(f'M{x} -70V{y - 13}', ROPE, .6), shadow(x + 1.5, y + 2, 18, 18, .6), ball(x, y, 15, 15, '#583820'),
                  ball(x, y, 13.4, 13.4, '#e0b878', 'slab', 0),
                  [ring(x, y, r, r, OAK, .2, .7) for r in (5, 8, 10, 12)], ball(x, y - 13.6, 1.1, 1.1, GOLD, edge=.2),
-                 wanted(item, x, y, .36))
+                 moving(wanted(item, x, y, .36), on='1'), moving(use(f'item{item}', x, y, .36), on='2-'))
 
 
 def moving(*children, on=None, keys=None, about=None, **attributes):

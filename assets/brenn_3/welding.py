@@ -60,6 +60,11 @@ def welding():
     pieces = [moving(glow(x, y, 11, '#60f0f0', .8), use('eye', x, y, .4), on=f'1-{start + 14}', about=(x, y),
                      keys=f'{start}:; {start + 8}: x {x0 - x} y {-34 - y} rotate 200; {start + 14}: y {-17 - y} rotate 360 scale .4 '
                      'ease in') for x, y, start in PERCHES]
+    # An emptied perch closes its cup, so that it does not look as if it wanted something.
+    closed = [moving(ball(x, y, 7.6, 7.6, '#b88030', edge=.3), line(f'M{x - 5} {y - 2}q5 3 10 0M{x - 5} {y + 2}q5 3 10 0M{x} {y - 7}v14',
+                                                                 dim(GOLD, .5), .5),
+                     on=f'{start + 4}-', keys=f'{start + 4}: scale .2 alpha 0; {start + 10}: scale 1 alpha 1 ease out', about=(x, y))
+              for x, y, start in PERCHES]
     flicker = '; '.join(f'{frame}: scalex {1 - k % 2 * .2:g} scaley {.8 + k % 2 * .35:g}' for k, frame in enumerate(range(8, 74, 4)))
     fire = moving(glow(14, 27, 30, '#ffa838'), use('it-flame', 8, 34, .36), use('it-flame', 20, 34, .36), use('it-flame', 14, 34, .55),
                   on='4-', keys=f'4: scale .2; {flicker}; 90: scale .6', about=(14, 34))
@@ -73,9 +78,9 @@ def welding():
                         keys='46: alpha 0; 66: alpha 1; 80:; 96: alpha .4'),
                  moving(line('M6-70L-3-39M22-70L31-39', '#b8c0d0', 1.2, dash='1.2 1.6'), on='1-50', keys='44:; 50: y -8 alpha 0'),
                  moving(acorn_lid(),
-                        keys=f'1: y -21 scale .9; 44:; 50: y 0 scale 1 ease in; {rattle}; 82: x -50 y 52 rotate -200 scale .8 ease out',
+                        keys=f'1: y -21 scale .9; 44:; 50: y 0 scale 1 ease in; {rattle}; 82: x -30 y -64 rotate -140 scale .7 alpha 0 ease out',
                         about=(14, -20)),
-                 pieces, sparks,
+                 closed, pieces, sparks,
                  moving(glow(x0, -18, 60, '#ffffff'), on='73-82', keys='73: scale .3; 76: scale 1; 82: alpha 0', about=(x0, -18),
                         tw_detail='.25'),
                  prize(use('item13', 14, -34, .64), box=(-3, -51, 34, 34), tw_on='76-',

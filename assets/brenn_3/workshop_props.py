@@ -4,7 +4,7 @@ import math
 from kit.drawing import define_gradient, line, num, oval, path
 
 from brushes import glow, group, ring, use
-from woodland import (BARK, CREAM, GOLD, INK, IRON, OAK, PINE, WALNUT, around, ball, between, blob, block, dim, dots, lit, log_end, paint,
+from woodland import (BARK, CREAM, GOLD, INK, IRON, OAK, PINE, WALNUT, around, ball, between, blob, block, dim, dots, lit, paint,
                       rng, rod, scatter, shadow, shape, stone, strew)
 
 COPPER, CLAY, STEEL, ROPE = '#c8703c', '#b4744a', '#aab6c6', '#c8a868'
@@ -107,6 +107,7 @@ def portrait():
 
 
 def tool_rack():
+    """Tools strapped to a rack on the wall."""
     chisels = [shape(f'M{x - 1} -4h2l{flare} {length}h{-2 - 2 * flare}z', STEEL, 'post', .3)
                + shape(f'M{x - 1.5} -6q-2.5-15 1.5-15t1.5 15z', colour, 'post', .4) + block(x - 1.8, -7, 3.6, 3, GOLD, 'post', .5, .2)
                for x, flare, length, colour in ((-32, .5, 18, PINE), (-24, 1.5, 21, '#b04830'), (-16, -.6, 16, PINE),
@@ -115,7 +116,10 @@ def tool_rack():
     return [shadow(3, 3, 48, 24, .7), block(-39, -12, 78, 9, WALNUT, 'beam', 3), chisels, rod('M6-14V20', PINE, 2.6),
             block(-2, -21, 16, 9, OAK, 'beam', 2.5), line('M1-20.5v8M11-20.5v8', IRON, 1.2),
             shape(f'M21-6h12l-2 29h-6{teeth}z', STEEL, 'post', .3), rod('M22-6q-3-13 5-14 8 1 5 14z', '#b04830', 2.8),
-            dots([(24, -4), (30, -4), (-36.5, -7.5), (36.5, -7.5)], GOLD, 1.6)]
+            dots([(24, -4), (30, -4), (-36.5, -7.5), (36.5, -7.5)], GOLD, 1.6),
+            # A strap holds every tool to the rack: they belong to it and are not to be taken.
+            shadow(0, -6.6, 40, 2.4, .6), block(-38, -10.4, 76, 3.4, '#7a3c1c', 'beam', 1.2, .3),
+            dots([(x, -8.7) for x in (-36, -28, -20, -12, -4, 3, 17, 34)], GOLD, 1.5)]
 
 
 def lathe_plan():
@@ -148,15 +152,14 @@ def jars():
 
 
 def carving():
-    return [shadow(2, 17, 28, 4), log_end(-20, 13, 4), block(-12, 11, 26, 7, WALNUT, 'post', 2),
+    return [shadow(2, 17, 28, 4), block(-12, 11, 26, 7, WALNUT, 'post', 2),
             shape('M6 11C22 8 10-6 17-12q5-1 5 3C26-24 2-26 3-8z', '#d08848', edge=.4),
             line('M8 6q5-6 2-14t5-11M6-4q-2-12 6-15', WALNUT, .4),
             shape('M-8 11q-4-8 1-17 10-2 14 9 1 6-2 8z', PINE, edge=.4), shape('M-5-13l1-8 4 7z', PINE, edge=.4),
             shape('M-15-8C-10-18 2-16 0-7-3-3-12-4-15-8z', PINE, edge=.4), dots([(-8, -10.5), (-14.6, -8)], INK, 1.5),
             line('M5 9q-9 0-6-6M-3-2q-3 4-7 2', WALNUT, .5), use('acorn', -12, 0, .5),
             path('M-10 11l1-7 6 1 3 6z', '#f0d49c', stroke=OAK, stroke_width=.3),
-            shape('M12 19l9-3 1 2z', STEEL, 'beam', .2), rod('M22 17l9-2', '#b04830', 2.4),
-            strew('shaving', [(-26, 20), (-12, 21), (2, 20)], .4, .6)]
+            strew('shaving', [(-26, 20), (-12, 21), (2, 20), (16, 19), (24, 20)], .4, .6)]
 
 
 def dormouse():
