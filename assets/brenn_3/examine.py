@@ -79,7 +79,7 @@ def melting():
             dots(scatter(50, -14, -15, 14, -7) + scatter(12, -5, -21, 5, -15), '#8a5a14', .7),
             dots(scatter(30, -15, -14, 15, -7), '#fffbe0', .7)]
     standing = [shadow(0, 33, 34, 6), use('crucible')]
-    setting = [treetops('night', (48, -34)), hearthstone(), board, use('glowcaps', 66, 26, .8), rod('M44 40l26-12M46 34l25-1', IRON, 1.3)]
+    setting = [treetops('night', (48, -34)), hearthstone(), board, use('glowcaps', 66, 26, .8)]
     return still_life('iner2', setting, group(
         [moving(use(f'item{item}', -52, y, .3), on=label + '-') for item, y, label in wants],
         group(moving(standing, on='1-36'),

@@ -79,7 +79,7 @@ def hearthstone():
 
 def wanted(item, x, y, scale):
     """A recess that also shows the markings of the item, faintly."""
-    return [hollow(item, x, y, scale), use(f'item{item}', x, y, scale * .94, opacity=.42)]
+    return [hollow(item, x, y, scale), use(f'item{item}', x, y, scale * .94, opacity=.22)]
 
 
 def tag_for(item, x, y):
