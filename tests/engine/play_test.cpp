@@ -276,6 +276,21 @@ TEST_F(Engine, TheSoundPanelSwitchesMusicAndEffectsApartAndSetsTheVolume) {
   EXPECT_THAT(player.take<SoundPlayed>(), IsEmpty());
 }
 
+TEST_F(Engine, OnlyTheVolumeKnobIsDraggedAndItKeepsWhereItWasHeld) {
+  player.startPlaying();
+  player->tap("btnMute");
+  const Point knob = player->thing("volumeslider.mc").clip->stageBounds().centre();
+  for (const Point off : {Point{-200, 0}, Point{-120, 0}, Point{-40, 0}, Point{-100, 24}}) {
+    player->drag(knob + off, knob + off + Point{30, 0});
+    EXPECT_EQ(player->thing("volumeslider.mc").clip->pose.position.x, 200) << off.x;
+    EXPECT_EQ(player->device().audio.musicVolume(), 0.25) << off.x;
+  }
+  const Point edge = knob - Point{22, 0};
+  player->drag(edge, edge - Point{100, 0});
+  EXPECT_EQ(player->thing("volumeslider.mc").clip->pose.position.x, 100);
+  EXPECT_EQ(player->device().audio.musicVolume(), 0.125);
+}
+
 TEST_F(Engine, ALevelThatHasBeenLeftDoesNothingMore) {
   player.startPlaying();
   player->tap("btnHome");
