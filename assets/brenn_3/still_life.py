@@ -97,11 +97,12 @@ def moving(*children, on=None, keys=None, about=None, **attributes):
     return group(*children, tw_on=on, tw_keys=keys, tw_pivot=about and f'{about[0]} {about[1]}', **attributes)
 
 
-def prize(*drawing, box, **attributes):
-    """What a target gives, set off by a halo and its glint; `box` is where it is taken."""
+def prize(*drawing, box, shine=None, **attributes):
+    """What a target gives, set off by a halo and its glint, at `shine` or else high on the right; `box` is where it is taken."""
     left, top, width, height = box
     x, y = left + width / 2, top + height / 2
-    return group(glow(x, y, max(width, height) * .75, '#fff0b0', .5), *drawing, glint(x + width * .3, top + height * .2, MAGNIFIED),
+    return group(glow(x, y, max(width, height) * .75, '#fff0b0', .5), *drawing,
+                 glint(*(shine or (x + width * .3, top + height * .2)), MAGNIFIED),
                  area(*box), tw_name='pt1', tw_pivot=f'{num(x)} {num(y)}', **attributes)
 
 

@@ -3,7 +3,7 @@ import math
 
 from kit.drawing import area, line, num, oval, write_sheet
 
-from brushes import ROOM_INCLUDES, glow, group, use
+from brushes import ROOM_INCLUDES, glint_spot, glow, group, use
 from still_life import bench_top, moving, prize, still_life, workshop_wall
 from woodland import (BARK, GOLD, INK, IRON, OAK, WALNUT, Limb, around, ball, dim, dots, log_end, relief, rod, scatter, shadow, shape,
                       stone, strew)
@@ -83,7 +83,7 @@ def welding():
                  closed, pieces, sparks,
                  moving(glow(x0, -18, 60, '#ffffff'), on='73-82', keys='73: scale .3; 76: scale 1; 82: alpha 0', about=(x0, -18),
                         tw_detail='.25'),
-                 prize(use('item13', 14, -34, .64), box=(-3, -51, 34, 34), tw_on='76-',
+                 prize(use('item13', 14, -34, .64), box=(-3, -51, 34, 34), shine=glint_spot(13, 14, -34, .64), tw_on='76-',
                        tw_keys='76: y 16 scale .2; 88: y -2 scale 1 rotate 12 ease out; 96: y 0 rotate 0'),
                  tw_name='welding', tw_frames='96')
 
