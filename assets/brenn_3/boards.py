@@ -36,10 +36,20 @@ def owl_piece(place):
     return group(group(use('owl-in-oak', -x, -y), clip_path='url(#tile-edge)'), use('tile-bevel'))
 
 
+def owl_tile(place):
+    """Tile `n{place + 1}`, with picture N on frame N. Where its own picture shows, brass corners say that it is in place: the
+    glow alone also marks the tile that is chosen."""
+    corners = line(''.join(f'M{sx * 36} {sy * 24}V{sy * 36}H{sx * 24}' for sx in (-1, 1) for sy in (-1, 1)), GOLD, 3.2)
+    studs = dots([(sx * 33.5, sy * 33.5) for sx in (-1, 1) for sy in (-1, 1)], '#fff0b0', 2.2)
+    return group([group(owl_piece(OWL_PICTURES.index(picture)), tw_on=str(picture)) for picture in range(1, 17)],
+                 group(line(''.join(f'M{sx * 36} {sy * 24}V{sy * 36}H{sx * 24}' for sx in (-1, 1) for sy in (-1, 1)), INK, 5, .6),
+                       corners, studs, tw_on=str(OWL_PICTURES[place])),
+                 at=centre(place, OWL_CORNER, OWL_TILE), tw_name=f'n{place + 1}', tw_frames='16', tw_on='1')
+
+
 def owl_box():
     define('tile-edge', 'clipPath', block(-39.5, -39.5, 79, 79, INK, corner=2))
     define('tile-bevel', 'g', line('M-38.5 38V-38.5H38', '#fff0c4', 1.2, .45), line('M38.5-38V38.5H-38', INK, 1.4, .7))
-    define('owl-tile', 'g', [owl_piece(OWL_PICTURES.index(picture)) for picture in range(1, 17)], tw_frames='children')
     left, top = OWL_CORNER
     case = [shadow(330, 470, 250, 16), shape('M492 58l24-8v406l-24 12z', dim(WALNUT, .25), 'slab'),
             group(block(128, 58, 364, 410, '#8a4428', corner=5, edge=1.5), filter='url(#grainV)'),
@@ -48,8 +58,7 @@ def owl_box():
             [use('leaf', 310 + side * 18, 442, 2.4, side * 90, fill='#e8c070') for side in (-1, 1)], ball(310, 442, 11, 11, GOLD, edge=1)]
     model = [line('M580 92l36-30 36 30', ROPE, 2), ball(616, 62, 4, 4, GOLD), shadow(622, 176, 104, 104),
              block(536, 88, 160, 160, GOLD, corner=4, edge=1.2), use('owl-in-oak', 544, 96, .45)]
-    tiles = [tag('use', href='#owl-tile', transform='translate({:g} {:g})'.format(*centre(place, OWL_CORNER, OWL_TILE)),
-                 tw_name=f'n{place + 1}', tw_on='1') for place in range(16)]
+    tiles = [owl_tile(place) for place in range(16)]
     counter = group(shadow(620, 318, 92, 54), block(548, 270, 136, 84, GOLD, corner=12, edge=1.2),
                     block(553, 275, 126, 74, '#1c4844', 'pit', 8),
                     text('Moves', tw_box='558 278 116 26', font_size=17, fill=CREAM,
