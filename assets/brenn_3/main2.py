@@ -248,6 +248,8 @@ SIGHTS = [(26, bats, 98, 96, 5), (25, herbs, 192, 94, 5), (27, firefly_lamp, 392
           (40, lathe_plan, 308, 222, 5.4),
           (45, carving, 244, 271, 5.5), (49, dormouse, 304, 338, 6.2), (10, tea_things, 674, 226, 4.2), (52, books, 642, 286, 5.2)]
 ON_THE_WALL = [bats, herbs, flyer, cuckoo_clock, portrait, jars, tool_rack]
+# Where a sight's camera looks if not at its prop: the tea things stand above a shelf that the frame would cut.
+AIMED = {10: (674, 208)}
 BROAD = {herbs: 72, flyer: 68, web: 64, jars: 68, tool_rack: 80, lathe_plan: 58, books: 96, bats: 56}
 
 write_sheet(__file__, 'The burrow workshop of the hollow tree.', (*ROOM_INCLUDES, 'marquetry.svg'), (), group(
@@ -270,7 +272,8 @@ write_sheet(__file__, 'The burrow workshop of the hollow tree.', (*ROOM_INCLUDES
     group(reward(4, 532, 399, .5, shown={'1 main2': 1, 'zoom4': 4.6}), tw_name='loose-caterpillar'),
     group(reward(12, 590, 127, .44, shown={'1 main2': 1, 'zoom12': 5.2}), tw_name='loose-crystal'),
     drifting_fireflies('main2', [(350, 84), (424, 140), (456, 110), (560, 170), (160, 130)]), light(),
-    [camera(view, x, y, zoom, BROAD.get(draw, 48)) for view, draw, x, y, zoom in SIGHTS],
+    [camera(view, *AIMED.get(view, (x, y)), zoom, button=f'{x - BROAD.get(draw, 48) // 2} {y - 24} {BROAD.get(draw, 48)} 48')
+     for view, draw, x, y, zoom in SIGHTS],
     camera(3, 296, 128, 4, 76, 72), camera(4, 532, 418, 4.6, 60, 68), camera(5, 380, 262, 5.2, 56, 60), camera(6, 252, 414, 3.6, 136, 92),
     camera(9, 118, 320, 4.2, 72, 80), camera(11, 618, 218, 5.2, 52, 52), camera(12, 590, 122, 5.2, 52, 52),
     use('eye-piece', 62, 433, .9, 6, tw_name='obj_pit3', tw_on='main2'),
