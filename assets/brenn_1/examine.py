@@ -225,7 +225,7 @@ def gem_half(side):
         path('M0-50l10 26 24 4zM34 8L10 11 0 36z', '#ffffff', alpha=.16)
         path('M0-32l20 17L0 8z', '#ffffff', alpha=.1)
         line('M20-15L34 8M20 3l14-23', '#f6e6ff', .3, .7)
-    path(star(20 * side, -6 + 22 * side, 6, 4, .14), '#ffffff')
+    oval(20 * side, -6 + 22 * side, 1.6, 5, '#ffffff', alpha=.55, transform=f'rotate({-35 * side} {20 * side} {-6 + 22 * side})')
 
 
 def diamond():

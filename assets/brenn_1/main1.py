@@ -5,8 +5,8 @@ from kit.drawing import arch, define_gradient, polar, polygon, polyline, spokes,
 from furnish import (DARK_WOOD, GILT, IRON, METAL, PALE_WOOD, PAPER, WOOD, books, candlestick, cobweb, constellation, cracks, define_books,
                      define_leaves, flame, frond, handwriting, ivy, jar, ledge, night, page_paint, panel, pile, specks, turned_leg)
 from paints import BRASS, GLASS, GOLD, SHADE, ball, barrel, face, haze, pattern, roll, tone
-from sketch import (INK, area, camera, circle, disc, group, hollow, lathe, line, mirrored, oval, path, pickup, rect, rng, rod, scene,
-                    shadow, solid, use)
+from sketch import (INK, area, camera, circle, disc, eye_piece, group, hollow, lathe, line, mirrored, oval, path, pickup, rect, rng, rod,
+                    scene, shadow, solid, use)
 
 VANISHING_X, HORIZON, FLOOR = 365, 215, 348
 STONE = '#8f8784'
@@ -573,4 +573,4 @@ with scene('main1', 'The study.'):
     camera(9, 422, 346, 5.5, 80, 52)
     camera(11, 365, 163, 2.6, 140, 140)
     camera(17, 104, 118, 4, 72, 96)
-    use('eye-piece', (102, 262), tw_name='obj_pit4', tw_on='main1')
+    eye_piece('obj_pit4', 'main1', (102, 262))

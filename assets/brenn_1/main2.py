@@ -8,8 +8,8 @@ import curios
 from furnish import (DARK_WOOD, GILT, IRON, METAL, PALE_WOOD, PAPER, WOOD, books, candlestick, cracks, cubby, define_books, define_leaves,
                      handwriting, ivy, jar, ledge, night, panel, pile, turned_leg)
 from paints import BRASS, SHADE, ball, barrel, face, haze, roll, tone
-from sketch import (INK, area, camera, circle, disc, group, hollow, lathe, line, mirrored, oval, part, path, pickup, rect, rng, rod, scene,
-                    shadow, solid, use)
+from sketch import (INK, area, camera, circle, disc, eye_piece, group, hollow, lathe, line, mirrored, oval, part, path, pickup, rect, rng,
+                    rod, scene, shadow, solid, use)
 
 CENTRE, HORIZON = 358, 250
 PIERS = (-24, 92, 198, 304, 412, 518, 624, 730, 840)
@@ -400,7 +400,7 @@ with scene('main2', 'The library.'):
     camera(45, 100, 402, 3.8, 76, 90)
     camera(49, 268, 400, 5.5, 76, 48)
     camera(52, 386, 392, 5.5, 68, 52)
-    use('eye-piece', (648, 150), tw_name='obj_pit3', tw_on='main2')
+    eye_piece('obj_pit3', 'main2', (648, 150))
     with group(at=(145, 290), tw_name='main1', tw_on='main2', tw_button=''):
         use('arrow-right', (-6, 28), .62, -90)
         area(-36, -84, 72, 138)

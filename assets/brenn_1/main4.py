@@ -6,7 +6,7 @@ from kit.drawing import define_gradient, disc, group, oval, path, polyline, rect
 import furnish
 import instruments
 import plants
-from brushes import (BRASS, CREAM, FLAME, GOLD, INK, IRON, MOONLIGHT, STONE, WOOD, at, bearing, cameras, candle, chain, course,
+from brushes import (BRASS, CREAM, FLAME, GOLD, INK, IRON, MOONLIGHT, STONE, WOOD, at, bearing, cameras, candle, chain, course, eye_piece,
                      floor_circle, full_moon, gear, glass, ground, halo, item, lantern, lighting, line, moon, nested, pickup, pile, prop,
                      rivets, rod, shadow, sparkle, specks, stars, streak, sun, ticks, tint, turned, use, wall, write_room)
 from main4_targets import OAK, targets
@@ -250,4 +250,4 @@ if __name__ == "__main__":
                group(round_window(), nested(instruments.hangings)(), mineral_shelf(), orrery(), owl(), telescope(),
                      viewing_glass(), scrying_ball(), clutter(), bodies, nested(instruments.pigeonholes)(), chart_desk(), id="props"),
                group(loose_items(), clips, id="live"), light(), cameras(VIEWS),
-               use("eye-piece", 126, 118, tw_name="obj_pit1", tw_on="main4"), ways("main4", "main3", "main2"))
+               eye_piece("obj_pit1", "main4", (126, 118)), ways("main4", "main3", "main2"))

@@ -155,7 +155,7 @@ def weight_shaft():
     clip = target("box9", 7, 452, 448, (-36, -68, 72, 84),
                   moving("3: rotate 120; 7: rotate -200", gear(38, -61, 8), rod("M38-61l6 10", IRON, 1.8), disc(44, -51, 2, ball(PINE)),
                          pivot="38 -61"),
-                  group(at(0, 6, pail, size=.4, opacity=.6), sparkle(1, 5, 3.4, "#ffd8ff"), tw_on="1-3"),
+                  group(at(0, 6, pail, size=.4, opacity=.6), tw_on="1-3"),
                   group(moving("3: y 36; 4: y 32; 7: y -6", rod("M0-100V-42", ROPE, 1.5), ring(0, -40.5, 1.8, "#b9c4c8", .9),
                                group(halo(0, -32, 11, "#fff1c4", .3), item(28, -1, -32, 17, opacity=.25), tw_on="1"),
                                group(at(0, -10, pail), tw_on="4-7"), group(item(28, -1, -32, 17), tw_on="2-7")),

@@ -153,11 +153,31 @@ def hollow(item, at, scale, turn=0):
     use(f'item{item}', at, scale, turn, opacity=.15)
 
 
+def glinting(item, scale, turn=0, surface='cast', size=1):
+    """An item that can be taken: warmth behind it, and over it the glint that every such item shows.
+
+    `size` enlarges the glint where the drawing is enlarged, as the close-ups of still_life.py are.
+    """
+    across = 56 * scale
+    use('glint-warmth', None, scale)
+    use(f'item{item}', None, scale, turn, surface)
+    use('glint', (across * .38, -across * .38), size)
+    use('glint', (-across * .44, across * .16), size * .55)
+
+
 def pickup(name, item, at, scale, turn=0, **attributes):
     with group(at=at, tw_name=name, **attributes):
-        use(f'item{item}', None, scale, turn, 'cast')
+        glinting(item, scale, turn)
         reach = max(9, 30 * scale)
         area(-reach, -reach, 2 * reach, 2 * reach)
+
+
+def eye_piece(name, room, at):
+    """A piece of the Eye, which glints like all that can be taken, and flies to the counter with its glint."""
+    with group(at=at, tw_name=name, tw_on=room):
+        use('eye-piece')
+        use('glint', (9, -8))
+        use('glint', (-11, 4), .55)
 
 
 def camera(view, x, y, zoom, w, h):
