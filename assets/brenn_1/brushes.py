@@ -35,6 +35,11 @@ def nested(draw):
 
 
 rod, candle, pile, specks, eye_piece = map(nested, (sketch.rod, furnish.candle, furnish.pile, furnish.specks, sketch.eye_piece))
+
+
+def lamp(number, x, y, r):
+    """A socket that fills in order (sketch.lamp)."""
+    return nested(sketch.lamp)(number, (x, y), r)
 gear, full_moon = map(nested, (still_life.gear, still_life.full_moon))
 
 
@@ -163,8 +168,8 @@ def item(number, x=0, y=0, across=16, turn=0, **more):
     return use(f"item{number}", x, y, turn, across / 56, stroke="none", stroke_width=1, **more)
 
 
-def hollow(number, x=0, y=0, across=16, turn=0):
-    return nested(sketch.hollow)(number, (x, y), across / 56, turn)
+def hollow(number, x=0, y=0, across=16, turn=0, trace=.15):
+    return nested(sketch.hollow)(number, (x, y), across / 56, turn, trace)
 
 
 def glinting(number, across=18, turn=0):
