@@ -263,7 +263,7 @@ def globe():
 
 
 def toolbox():
-    """The joiner left it half way through mending a shelf."""
+    """The joiner left it half way through mending a shelf, and took every tool but the hammer."""
     with group('toolbox', (524, 452)):
         shadow(6, -1, 58, 11, 1)
         shadow(1, 0, 46, 3.5, 1)
@@ -271,11 +271,7 @@ def toolbox():
             path('M-28-30h62v22h-62z', tone(WOOD, -.45))
             mirrored(lambda: solid('M29-4V-30L31-52q3-4 6 0l1 26V0z', WOOD, face))
         rod('M-32-49H32', PALE_WOOD, 3)
-        solid('M12-22L18-44l12 3-3 19z', '#aab6c4', face)
-        line('M11.6-22L17.6-44', '#aab6c4', 1.4, dash='.6 .6')
-        rod('M20-43l2-10q6-2 8 3l-2 8', '#a04a2a', 2.4)
-        rod('M-22-22l-3-12', '#aab6c4', 1.8)
-        rod('M-25-34l-2-9', '#d9a855', 3.4)
+        line('M-27-26h60', '#120a08', 2.4, .5)
 
 
 def toolbox_front():

@@ -4,7 +4,7 @@ from kit.drawing import polygon, polyline, spokes, star
 from furnish import GILT, METAL, PALE_WOOD, PAPER, WOOD, books, candle, candlestick, constellation, handwriting, ivy, jar, pile
 from paints import BRASS, SHADE, ball, barrel, face, haze, roll
 from sketch import INK, circle, disc, group, lathe, line, mirrored, oval, path, rect, rng, rod, shadow, solid
-from still_life import CHINA, STEEL, cushion, note, studs
+from still_life import CHINA, cushion, note, studs
 
 CRIMSON, NAVY = '#8c2b3a', '#22356e'
 
@@ -178,13 +178,6 @@ def stores():
         pile(326, 464, 6, 36, 6)
         pile(354, 474, 3, 32, 6)
         candlestick(326, 428, 8)
-    with group('clock-weights', (516, 464)):
-        for x, y, size in ((-4, -4, 1), (12, 1, .72), (-13, 3, .5)):
-            with group(at=(x, y), scale=size):
-                shadow(3, 0, 17, 4, 1)
-                rod(circle(0, -25, 3.4), STEEL, 1.4)
-                lathe(0, 0, (9, 0, 9, 3, 8, 16, 6, 20, 2, 22), barrel('#5a6274'))
-                line('M-8.8-4Q0-1 8.8-4M-8-15Q0-12.4 8-15', GILT, 1)
     with group('map-tubes', (566, 368)):
         shadow(3, 0, 17, 4, 1)
         for turn, length in ((-13, 40), (12, 36), (0, 46)):

@@ -250,7 +250,6 @@ def spark_machine():
         rect(-38, 286, 78, 70, face(WOOD), INK)
         for y in (293, 313, 333):
             panel(-33, y, 68, 17, PALE_WOOD)
-            rod(f'M-19 {y + 7}q4 6 8 0M13 {y + 7}q4 6 8 0', METAL, 1.1)
         for x in (-32, 34):
             oval(x, 359, 5, 4, ball(DARK_WOOD))
         path('M-47 277h82l8 7h-84z', tone(PALE_WOOD, .1))
@@ -470,15 +469,10 @@ def desk():
         solid('M-108 380H112v30H46q-6-10-20-10H-22q-14 0-20 10h-66z', WOOD, face)
         for x, w, h in ((-102, 56, 18), (-38, 80, 10), (50, 56, 18)):
             panel(x, 387, w, h, PALE_WOOD)
-            disc(x + w / 2, 387 + h / 2, 2.3, ball(METAL), INK, .3)
         path('M-94 340H92l28 37H-116z', face('#b07844'), INK)
         ledge(-117, 376, 238, WOOD, 5)
     with group('desk-things'):
         path('M362 345h110l14 27H354z', face('#2c5a48'), GILT, .5)
-        with group(at=(478, 366), scale='1 .42'), group(turn=18):
-            rect(-13, -14, 30, 24, face(PAPER), '#8a6630', .3)
-            line('M-13-14L2 0l15-14', '#8a6630', .4)
-            disc(2, 0, 3.6, ball('#b8202c'))
         shadow(378, 368, 9, 2.5)
         lathe(376, 367, (5, 0, 6, 3, 4.5, 7, 2.2, 8, 2.8, 10), barrel('#26305c'))
         solid('M376 357C372 346 366 338 363 324c9 6 14 18 13 33z', '#f1ece2', face)

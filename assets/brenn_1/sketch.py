@@ -200,9 +200,9 @@ def eye_piece(name, room, at):
         use('glint', (-11, 4), .55)
 
 
-def camera(view, x, y, zoom, w, h):
-    """A close view of (x, y), reached by a button of w by h around that point."""
-    _body.append(drawing.camera(view, x, y, zoom, w, h))
+def camera(view, x, y, zoom, w=48, h=48, button=None):
+    """A close view of (x, y), reached by a button of w by h around that point, or the box `button`."""
+    _body.append(drawing.camera(view, x, y, zoom, w, h, button))
 
 
 def text(words, box, size, colour, **attributes):
