@@ -15,7 +15,7 @@ soundMc1::soundMc1(Level& level, runtime::Action onSwitched)
     : level_(level),
       onSwitched_(std::move(onSwitched)),
       panel_(level.gameMc.add("soundMc1", "soundmc")),
-      slider_(panel_["volumeslider"], panel_["volumeslider.mc"], {kTrackLength, 0},
+      slider_(panel_["volumeslider.mc"], {kTrackLength, 0},
               [this](double position) { checkSlider(position); }) {
   panel_.visible = false;
   slider_.setPosition(level_.state.volumse);

@@ -93,9 +93,7 @@ void Puzzle::checkWin() {
   if (solved_ || !isSolved()) return;
   solved_ = true;
   onSolved();
-  const auto finish = [this] { ancestor<PuzzleBookMc>().parentContainer->FinPuzzle(); };
-  if (board_.winDelay == 0ms) return finish();
-  after(board_.winDelay, finish);
+  ancestor<PuzzleBookMc>().won(board_.winDelay);
 }
 
 }  // namespace puzzles

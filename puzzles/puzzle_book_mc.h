@@ -26,17 +26,27 @@ class PuzzleBookMc : public runtime::Clip {
   /// The hand-over, which shows the puzzle. The host outlives the book.
   void getAccess(BookHost& host, int puzzle, std::string language);
 
+  /// The puzzle shown has been solved, so it is finished after its win delay, or sooner if the
+  /// player closes or resets it first: the book, not the puzzle, keeps the time.
+  void won(runtime::Duration winDelay);
+  /// Finishes a solved puzzle whose win delay is still running; false if there is none.
+  bool finishNow();
+
   BookHost* parentContainer = nullptr;
   /// The number of the puzzle shown.
   int WalkThrough_url_no = 1;
   std::string languge{platform::kDefaultLanguage};
+
+ private:
+  bool won_ = false;
 };
 
 /// Frame N holds puzzle N. The last frame holds none and leads straight back.
 class PuzzleHostClip : public runtime::Clip {
  public:
-  /// Makes the puzzle anew. Its pending moves and its win delay end with the old clip.
-  void restart() { gotoAndStop(totalFrames()); }
+  /// Makes the puzzle anew; its pending moves end with the old clip. A solved puzzle is finished
+  /// instead.
+  void restart();
 
  private:
   void onFrame(int frame) override;

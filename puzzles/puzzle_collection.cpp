@@ -87,24 +87,49 @@ void PuzzleCollection::FinPuzzle() {
   if (puzzleMc_) (*puzzleMc_)["puzzles.Msg"].visible = true;
   // Another puzzle may be open by the time that this one is paid.
   unpaid_.insert(walkNO1_);
-  scheduler_.after(rewards_, kMessageTime, [this] { puzTest1(); });
+  scheduler_.after(rewards_, kMessageTime, [this, puzzle = walkNO1_] { puzTest1(puzzle); });
 }
 
-void PuzzleCollection::puzTest1() {
+void PuzzleCollection::puzTest1(int puzzle) {
   scheduler_.after(rewards_, kCoinAnimationTime, [this] { puzTest2(); });
   if (!MC2_) return;
-  coinMc_->visible = true;
-  coinMc_->gotoAndPlay(1);
+  showCoins(puzzle);
   MC2_->removeChildren();
   Llod2();
 }
 
+// The page is about to be loaded anew, and the fresh one has its tiles where the old one has.
+void PuzzleCollection::showCoins(int puzzle) {
+  Clip& picture = (*coinMc_)["tile"];
+  picture.removeChildren();
+  if (puzzleMc_) {
+    const Clip& lock = (*puzzleMc_)["puzzles.a" + std::to_string(puzzle) + ".lock"];
+    coinMc_->pose.position = coinMc_->positionOf(lock);
+    Clip& copy = picture.add(lock.make("TilePicture"));
+    copy.setName("lock");
+    copy.gotoAndStop(puzzle);
+    copy["mc"].gotoAndStop(kSolvedMark);
+  }
+  coinMc_->visible = true;
+  coinMc_->gotoAndPlay(1);
+}
+
 void PuzzleCollection::puzTest2() {
   if (coinMc_) coinMc_->visible = false;
-  payFirstFinishes();
+  pay();
 }
 
 void PuzzleCollection::payFirstFinishes() {
+  if (PuzzleBookMc* book = openBook()) book->finishNow();
+  pay();
+}
+
+PuzzleBookMc* PuzzleCollection::openBook() const {
+  if (!MC1_ || MC1_->children().empty()) return nullptr;
+  return dynamic_cast<PuzzleBookMc*>(MC1_->children().front().get());
+}
+
+void PuzzleCollection::pay() {
   if (unpaid_.empty()) return;
   for (const int puzzle : std::exchange(unpaid_, {})) {
     save_.totalCoins += kFirstFinishCoins;

@@ -34,7 +34,8 @@ class PuzzleCollection final : private pages::PageHost, private BookHost {
 
   /// The screen has been entered; `screen` holds `MC1`, `MC2` and `coinMc`.
   void enter(runtime::Clip& screen);
-  /// Pays and stores the first finishes whose message still shows, for when the app may end.
+  /// Pays and stores the first finishes whose message still shows, for when the app may end. A
+  /// puzzle in its win delay is finished first.
   void payFirstFinishes();
 
  private:
@@ -48,8 +49,12 @@ class PuzzleCollection final : private pages::PageHost, private BookHost {
   void Llod1(int walkNO1);
   void loadComple2(std::unique_ptr<runtime::Clip> book);
   /// The two timed steps of a first finish: the coin animation, then the payment.
-  void puzTest1();
+  void puzTest1(int puzzle);
   void puzTest2();
+  /// Plays the coins over the puzzle's tile, with a copy of its picture.
+  void showCoins(int puzzle);
+  void pay();
+  PuzzleBookMc* openBook() const;
 
   void closePage() override { host_.leaveCollection(); }
   void FinPuzzle() override;

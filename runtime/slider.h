@@ -7,20 +7,25 @@
 
 namespace runtime {
 
-/// The track runs from where the handle stands by `travel`, to the right or downwards. The slider
-/// takes the press listener of `grip`, and must not outlive the handle.
+/// The track runs from where the handle stands by `travel`, to the right or downwards. A press on
+/// the handle drags it from the point that was pressed, so that it never jumps under the finger.
+/// The slider takes the press listeners of the handle and of the groove, and must not outlive the
+/// handle.
 class Slider {
  public:
   /// `onMove` is told the handle's position, from 0 at the start of the track to 1 at its end.
-  /// `grip` is the handle or a clip around it; a press beside the handle fetches it there.
-  Slider(Clip& grip, Clip& handle, Point travel, std::function<void(double)> onMove);
+  /// Only the handle takes presses.
+  Slider(Clip& handle, Point travel, std::function<void(double)> onMove);
+  /// A press on `groove` beside the handle fetches the handle's middle there, and drags it on.
+  Slider(Clip& groove, Clip& handle, Point travel, std::function<void(double)> onMove);
 
   double position() const;
   /// Moves the handle without telling `onMove`.
   void setPosition(double position);
 
  private:
-  void grab(const Touch& touch);
+  void grab();
+  void fetch(const Touch& touch);
   void drop();
 
   Clip& handle_;

@@ -226,6 +226,30 @@ TEST_F(Engine, TheScrollHandleGoesBackUpOnceTheItemsFit) {
   EXPECT_EQ(player->touchPoint("i1"), (Point{753, 89}));
 }
 
+TEST_F(Engine, APressAtASlotsRightEdgeLiftsItsItemAndTheScrollBarTakesOnlyItsOwnStrip) {
+  resume({{"labelname", "zoom8"},
+          {"invShownHint", List{1, 2, 3, 4, 5, 6, 7, 8, 9}},
+          {"invFrameHint", List{5, 6, 7, 4, 8, 9, 10, 11, 12}}});
+  const Point top = player->touchPoint("mcDrag");
+  const platform::Rect slot = player->thing("i4").clip->stageBounds();
+  const Point edge{slot.right() - 1, slot.y + 2};
+  player->down(edge);
+  player->move(edge - Point{40, 0});
+  EXPECT_EQ(player->thing("i4").clip->stageBounds().right(), slot.right() - 40);
+  EXPECT_EQ(player->touchPoint("mcDrag"), top);
+  player->move(player->touchPoint("box1"));
+  player->up(player->touchPoint("box1"));
+  player->wait(1s);
+  EXPECT_THAT(player.held(), ElementsAre(5, 6, 7, 8, 9, 10, 11, 12));
+  EXPECT_EQ(player->touchPoint("mcDrag"), top);
+  EXPECT_EQ(player->thing("mcContainer").clip->pose.position, (Point{}));
+
+  // Right of the slots the strip is the scroll bar's: its handle is held where it was pressed.
+  const Point handle{slot.right(), top.y - 30};
+  player->drag(handle, handle + Point{0, 100});
+  EXPECT_EQ(player->touchPoint("mcDrag"), (top + Point{0, 100}));
+}
+
 TEST_F(Engine, ALoopInARoomComesToRest) {
   player.startPlaying();
   EXPECT_TRUE(player->thing("Symbol10_27").clip->playing());
@@ -274,6 +298,21 @@ TEST_F(Engine, TheSoundPanelSwitchesMusicAndEffectsApartAndSetsTheVolume) {
   player->events();
   play(player, {player::take("zoom1", 1)});
   EXPECT_THAT(player.take<SoundPlayed>(), IsEmpty());
+}
+
+TEST_F(Engine, OnlyTheVolumeKnobIsDraggedAndItKeepsWhereItWasHeld) {
+  player.startPlaying();
+  player->tap("btnMute");
+  const Point knob = player->thing("volumeslider.mc").clip->stageBounds().centre();
+  for (const Point off : {Point{-200, 0}, Point{-120, 0}, Point{-40, 0}, Point{-100, 24}}) {
+    player->drag(knob + off, knob + off + Point{30, 0});
+    EXPECT_EQ(player->thing("volumeslider.mc").clip->pose.position.x, 200) << off.x;
+    EXPECT_EQ(player->device().audio.musicVolume(), 0.25) << off.x;
+  }
+  const Point edge = knob - Point{22, 0};
+  player->drag(edge, edge - Point{100, 0});
+  EXPECT_EQ(player->thing("volumeslider.mc").clip->pose.position.x, 100);
+  EXPECT_EQ(player->device().audio.musicVolume(), 0.125);
 }
 
 TEST_F(Engine, ALevelThatHasBeenLeftDoesNothingMore) {

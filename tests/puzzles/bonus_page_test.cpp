@@ -119,19 +119,88 @@ TEST_F(BonusPage, AFingerThatIsDownWhenAPuzzleEndsOpensNoOther) {
   EXPECT_FALSE(isOpen());
 }
 
-TEST_F(BonusPage, AClosedOrResetPuzzleIsNeverFinished) {
+TEST_F(BonusPage, APuzzleClosedOrResetDuringItsLastMoveIsNeverFinished) {
   for (const char* button : {"btnclose", "reset3"}) {
-    // During the last move, and during the win delay.
-    for (const auto delay : {1000ms, 2100ms}) {
-      SCOPED_TRACE(button + std::to_string(delay.count()));
-      if (!isOpen()) open(3);
-      play(puzzleSolution(3).taps, 2s);
-      player->wait(delay);
-      player->tap(button);
-      player->wait(5s);
-      EXPECT_EQ(isOpen(), button == std::string("reset3"));
-      EXPECT_THAT(savedAsSolved(), IsEmpty());
-    }
+    SCOPED_TRACE(button);
+    if (!isOpen()) open(3);
+    play(puzzleSolution(3).taps, 2s);
+    player->wait(1s);
+    player->tap(button);
+    player->wait(5s);
+    EXPECT_EQ(isOpen(), button == std::string("reset3"));
+    EXPECT_THAT(savedAsSolved(), IsEmpty());
+  }
+}
+
+TEST_F(BonusPage, APuzzleClosedOrResetInItsWinDelayIsFinishedAllTheSame) {
+  struct Press {
+    int puzzle;
+    const char* button;
+    /// How long after the win test passed.
+    runtime::Duration after;
+  };
+  for (const Press& press : {Press{5, "btnclose", 0ms}, Press{5, "reset5", 299ms},
+                             Press{9, "reset9", 1ms}, Press{9, "btnclose", 199ms}}) {
+    SCOPED_TRACE(std::to_string(press.puzzle) + press.button + std::to_string(press.after.count()));
+    player.kill();
+    player.seedSave({{"tcoin", kStartCoins}});
+    toBonusPage();
+    const Solution& solution = puzzleSolution(press.puzzle);
+    open(press.puzzle);
+    play(solution.taps, solution.moveTime);
+    player->wait(solution.moveTime + press.after);
+    ASSERT_TRUE(isOpen());
+    player->tap(press.button);
+    EXPECT_FALSE(isOpen());
+    EXPECT_TRUE(player->shows("Msg"));
+    player->wait(kRewardTime + 1s);
+    EXPECT_EQ(savedCoins(), kStartCoins + 20);
+    EXPECT_EQ(clip("puzzles.txtCoins").text(), std::to_string(kStartCoins + 20));
+    EXPECT_THAT(savedAsSolved(), ElementsAre(press.puzzle));
+    EXPECT_THAT(markedAsSolved(), ElementsAre(press.puzzle));
+  }
+}
+
+TEST_F(BonusPage, LeavingTheAppDuringAWinDelayPaysAtOnce) {
+  open(10);
+  play(puzzleSolution(10).taps, 0ms);
+  player->wait(100ms);
+  player->deactivate();
+  EXPECT_THAT(savedAsSolved(), ElementsAre(10));
+  EXPECT_EQ(savedCoins(), kStartCoins + 20);
+  player->activate();
+  player->tap("continu");
+  player->wait(kRewardTime);
+  EXPECT_EQ(savedCoins(), kStartCoins + 20);
+  EXPECT_THAT(markedAsSolved(), ElementsAre(10));
+
+  open(5);
+  play(puzzleSolution(5).taps, 0ms);
+  player->back();
+  player->tap("exit_btn");
+  EXPECT_THAT(savedAsSolved(), ElementsAre(5, 10));
+  EXPECT_EQ(savedCoins(), kStartCoins + 40);
+}
+
+TEST_F(BonusPage, TheCoinsBurstOverTheSolvedTileWithItsPicture) {
+  for (const int puzzle : {5, 6}) {
+    SCOPED_TRACE(puzzle);
+    const std::string tile = "puzzles.a" + std::to_string(puzzle);
+    const runtime::Rect box = clip(tile + ".lock").stageBounds();
+    const runtime::Point picture = clip(tile + ".lock").toStage().apply(runtime::Point{});
+    solve(puzzle);
+    player->wait(1500ms);
+    ASSERT_TRUE(player->shows("coinMc"));
+    const runtime::Rect burst = clip("coinMc").stageBounds();
+    EXPECT_TRUE(box.contains(burst.centre()));
+    EXPECT_TRUE(burst.intersected(box) == box);
+    const runtime::Clip& copy = clip("coinMc.tile.lock");
+    EXPECT_EQ(copy.frame(), puzzle);
+    const runtime::Point where = copy.toStage().apply(runtime::Point{});
+    EXPECT_NEAR(where.x, picture.x, 0.01);
+    EXPECT_NEAR(where.y, picture.y, 0.01);
+    player->wait(kRewardTime);
+    EXPECT_FALSE(player->shows("coinMc"));
   }
 }
 
