@@ -283,7 +283,6 @@ def toolbox_front():
         for x in (-37, 31):
             rect(x, -24, 6, 24, barrel(IRON))
             line(f'M{x + 3} -21v20', '#c3c9d6', 1.2, dash='1.2 7')
-        line('M-44 5l7 2M-44 4l-.5 2M-30 9l7-2M-30.3 8l.6 2M18 8l7 1M18 7v2', '#c3c9d6', .6)
         specks(-16, 3, 50, 7, 50, '#d9b880', .7)
 
 
@@ -317,8 +316,6 @@ def chess():
                                          ('pawn', 0, 5, ivory), ('pawn', 5, 6, ivory), ('pawn', 7, 6, ivory),
                                          ('rook', 3, 7, ivory), ('king', 6, 7, ivory)):
             piece(kind, *corner(file + .5, rank + .6), colour)
-        for kind, x, y, colour in (('pawn', -38, -6, red), ('rook', -41, -1, red), ('pawn', 38, -8, ivory)):
-            piece(kind, x, y, colour)
 
 
 def bestiary():

@@ -244,9 +244,6 @@ def diamond():
         table(DARK_WOOD, 20)
         path('M-66 26H66l26 40H-92z', ball('#7d2438'), GILT, .8)
         line('M-62 29H62l22 34H-84z', GILT, .5, dash='2 1.4')
-        for x, y, colour in ((-62, 54, 'emerald'), (-52, 58, 'sapphire'), (-68, 60, 'amber'), (46, 58, 'aqua')):
-            shadow(x + 1, y + 2, 5, 1.6)
-            path(star(x, y, 3.4, 3, 1), f'url(#it-{colour})', '#ffffff', .3)
         pile(-96, 34, 3, 30, 5)
         shadow(72, 42, 22, 5)
         lathe(70, 42, (15, 0, 13, 4, 5, 8, 7, 14, 3, 19, 3, 92, 5, 96, 1, 101), barrel(METAL))

@@ -3,7 +3,8 @@
 from kit.drawing import arch, define_gradient, polar, polygon, polyline, spokes, star
 
 from furnish import (DARK_WOOD, GILT, IRON, METAL, PALE_WOOD, PAPER, WOOD, books, candlestick, cobweb, constellation, cracks, define_books,
-                     define_leaves, flame, frond, handwriting, ivy, jar, ledge, night, page_paint, panel, pile, specks, turned_leg)
+                     define_leaves, flame, frond, handwriting, ivy, jar, ledge, night, page_paint, panel, pile, potted_fern, specks,
+                     turned_leg)
 from paints import BRASS, GLASS, GOLD, SHADE, ball, barrel, face, haze, pattern, roll, tone
 from sketch import (INK, area, camera, circle, disc, eye_piece, group, hollow, lathe, line, mirrored, oval, path, pickup, rect, rng, rod,
                     scene, shadow, solid, use)
@@ -197,7 +198,7 @@ def hearth():
     with group('mantel-things'):
         candlestick(34, 232, 18)
         candlestick(176, 232, 11)
-        jar(58, 232, 6, 19, '#3c7f86')
+        potted_fern(58, 232, 1.1)
         pile(148, 232, 2, 22, 4)
         lathe(148, 224, (2.5, 0, 5, 3, 5.5, 7), barrel('#e6e2d8'))
         line('M153 218q4 0 0 4M143 219h10', '#3d62a0', .8)

@@ -6,7 +6,7 @@ from kit.drawing import arch, define_gradient, polar, polygon, polyline, spokes,
 
 import curios
 from furnish import (DARK_WOOD, GILT, IRON, METAL, PALE_WOOD, PAPER, WOOD, books, candlestick, cracks, cubby, define_books, define_leaves,
-                     handwriting, ivy, jar, ledge, night, panel, pile, turned_leg)
+                     handwriting, ivy, jar, ledge, night, panel, pile, potted_fern, turned_leg)
 from paints import BRASS, SHADE, ball, barrel, face, haze, roll, tone
 from sketch import (INK, area, camera, circle, disc, eye_piece, group, hollow, lamp, lathe, line, mirrored, oval, part, path, pickup,
                     rect, rng, rod, scene, shadow, solid, use)
@@ -284,7 +284,7 @@ def casket():
         ledge(416, 317, 100, WOOD)
     with group('casket', (465, 315)):
         candlestick(-39, 0, 12)
-        jar(39, 0, 5, 17, '#3c7f86')
+        potted_fern(39, 0)
         shadow(2, 0, 38, 5)
         mirrored(lambda: solid('M20-4h8q3 3 1 5h-7z', METAL))
         solid('M-28-3V-44Q0-64 28-44V-3z', '#6b3220', face)

@@ -283,7 +283,6 @@ def potting_bench():
                 oval(0, -5, 14, 3.4, "#b9c8cc"), oval(0, -4.6, 11.6, 2.3, "#3a281c"), line("M-11-2Q0 2 11-2", "#3a62a8", .7),
                 at(27, -5, rect(-7, -18, 14, 18, face(CREAM)), path("M-7-18H7L0-14z", "#c9b68a"), line("M0-2V-8", GREENS[0]),
                    use("blossom", 0, -9, 0, .5, "#d8503c"), turn=8),
-                at(30, 2, path("M0 0Q-8-4-15 0-8 3 0 0", face("#b9c4c8")), rod("M0 0H12", "#b0482e", 2.2), turn=-6),
                 oval(48, -6, 5, 1.6, ball(BRASS)), candle(48, -6, 10))
 
 

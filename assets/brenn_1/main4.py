@@ -191,7 +191,7 @@ def chart_desk():
                 path("M-49-18H61L51 6H-66z", face("#2f6a58"), stroke=GOLD, stroke_width=.5),
                 path("M-27-17H34L28 6H-38z", face(CREAM)), rod("M-27-17L-38 6", "#e0cfa4", 3),
                 line("M14-5q3-2 5 0t-5 4-9-4 13-7 11 8", "#5a3c22", .4), nested(furnish.handwriting)(-28, -4, 15, 5), shadow(-2, -4, 12),
-                rod("M16 4L30-8 26 5", BRASS, .9), pile(-43, -8, 2, 22, 4),
+                pile(-43, -8, 2, 22, 4),
                 at(-43, -16, turned("M2 -6L2 -4Q5 -3 4.5 0", ball("#22305c")), path("M0-5Q0-20 10-27 9-14 0-5", face("#eef2f6")),
                    line("M0-5L8-23", STONE, .3)),
                 oval(46, -10, 7, 2.2, ball(BRASS)), candle(46, -10, 16))
