@@ -339,7 +339,7 @@ def specimen_case():
         rect(-7.5, -45.5, 15, 8, face('#dba848'), '#6d4212', .5, r=2)
         for x, item, size in BUGS:
             disc(x, -19, 8.2, face('#dba848'), '#6d4212', .6)
-            hollow(item, (x, -19), size, trace=.22)
+            hollow(item, (x, -19), size, trace=.12)
             rect(x - 5, -8.5, 10, 3, '#fff6e0', '#8a6630', .2)
             handwriting(x - 4, -6.6, 13, 1)
         path(arch(0, -30, 9, -5), ball('#1f2c5c'), '#6d4212', 1)
