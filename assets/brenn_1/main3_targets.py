@@ -26,7 +26,7 @@ def setting(outline, across, rim, lining, sign):
 
 def wanted(number, outline, across, rim, lining, inner=.74):
     """The setting of one item; `inner` is how much of the setting the item fills."""
-    return setting(outline, across, rim, lining, hollow(number, 0, 0, 56 * inner, trace=.3))
+    return setting(outline, across, rim, lining, hollow(number, 0, 0, 56 * inner, trace=.24))
 
 
 def placed(places, across):
