@@ -40,6 +40,29 @@ class Engine : public testing::Test {
   std::string time() { return player->thing("timeText").text(); }
   const std::string& music() { return player->device().audio.music(); }
 
+  /// Whether what the driver's look gives of the Eye changes within a second.
+  bool eyeMoves() {
+    const auto frames = [this] {
+      std::vector<std::pair<std::string, int>> shown;
+      for (const driver::Thing& thing : player->things()) {
+        if (thing.path.find("Eye") != std::string::npos)
+          shown.emplace_back(thing.path, thing.clip->frame());
+      }
+      return shown;
+    };
+    const auto before = frames();
+    for (int step = 0; step < 8; ++step) {
+      player->wait(125ms);
+      if (frames() != before) return true;
+    }
+    return false;
+  }
+  /// Whether anything of the Eye plays, shown or not: a hidden loop still wakes the game.
+  bool eyePlays() {
+    const runtime::Clip* beckon = player->level()->find("Eye.E1.beckon");
+    return beckon && beckon->playing();
+  }
+
   player::LevelPlayer player{1};
 };
 
@@ -323,6 +346,40 @@ TEST_F(Engine, TheEyeCountsItsPiecesAndFolds) {
   player.interrupt();
   EXPECT_FALSE(player->shows("obj_pit4"));
   EXPECT_EQ(player->thing("Eye.txt").text(), "1");
+}
+
+TEST_F(Engine, TheFullEyeBeckonsUntilItIsPressed) {
+  resume({{"open1", true}, {"open2", true}, {"open3", true}});
+  EXPECT_EQ(player->thing("Eye.txt").text(), "3");
+  EXPECT_FALSE(eyeMoves());
+
+  player->tap("obj_pit4");
+  player.calm();
+  EXPECT_EQ(player->thing("Eye.txt").text(), "4");
+  EXPECT_TRUE(eyeMoves());
+  player->wait(1min);
+  EXPECT_TRUE(eyeMoves()) << "it beckons until it is pressed";
+
+  // Put away by its tab it cannot be pressed, and it rests.
+  player->tap("finobj");
+  ASSERT_FALSE(player->shows("Eye"));
+  EXPECT_FALSE(eyePlays());
+  player->tap("finobj");
+  EXPECT_TRUE(eyeMoves());
+  player.goTo("zoom1");
+  player.goTo("main1");
+  EXPECT_TRUE(eyeMoves());
+
+  player->tap("Eye.E1");
+  ASSERT_EQ(player.view(), "zoom53");
+  player->tap("welding.mc");
+  player->wait(4s);
+  player.tapAndWait("welding.pt1");
+  player->tap("downbtn");
+  EXPECT_EQ(player.view(), "main1");
+  EXPECT_FALSE(player->shows("Eye"));
+  EXPECT_FALSE(eyeMoves());
+  EXPECT_FALSE(eyePlays());
 }
 
 TEST_F(Engine, TheSoundPanelSwitchesMusicAndEffectsApartAndSetsTheVolume) {
