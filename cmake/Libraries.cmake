@@ -4,7 +4,7 @@ find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
-foreach(library sdl2 SDL2_mixer cairo pangocairo librsvg-2.0 libwebp libzip libcurl libsodium
+foreach(library sdl2 SDL2_mixer cairo pango pangocairo librsvg-2.0 libwebp libzip libcurl libsodium
                 pugixml tomlplusplus cpp-httplib)
   pkg_check_modules(${library} REQUIRED IMPORTED_TARGET ${library})
 endforeach()

@@ -1,9 +1,13 @@
 #include "platform/utf8.h"
 
+#include <pango/pango.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -37,6 +41,37 @@ std::optional<Character> decodeFirst(std::string_view text) {
   return Character{code, bytes};
 }
 
+/// Where each character of a text ends, in bytes.
+struct Characters {
+  std::vector<std::size_t> ends;
+  /// A backspace at the end takes only the last code point.
+  bool erasedByCodePoint = false;
+};
+
+Characters charactersOf(std::string_view text) {
+  Characters characters;
+  if (!isUtf8(text)) {
+    for (std::size_t end = 1; end <= text.size(); ++end) {
+      if (end == text.size() || startsCharacter(text[end])) characters.ends.push_back(end);
+    }
+    return characters;
+  }
+  // Pango puts its cursor positions between grapheme clusters.
+  const auto codePoints = std::ranges::count_if(text, startsCharacter);
+  std::vector<PangoLogAttr> attributes(codePoints + 1);
+  pango_get_log_attrs(text.data(), static_cast<int>(text.size()), -1, pango_language_get_default(),
+                      attributes.data(), static_cast<int>(attributes.size()));
+  std::size_t end = 0;
+  for (std::size_t position = 1; position < attributes.size(); ++position) {
+    end += decodeFirst(text.substr(end))->bytes;
+    if (attributes[position].is_cursor_position || end == text.size()) {
+      characters.ends.push_back(end);
+    }
+  }
+  characters.erasedByCodePoint = attributes.back().backspace_deletes_character;
+  return characters;
+}
+
 }  // namespace
 
 bool isUtf8(std::string_view text) {
@@ -59,13 +94,25 @@ std::string printable(std::string_view text) {
 }
 
 int countCharacters(std::string_view text) {
-  return static_cast<int>(std::ranges::count_if(text, startsCharacter));
+  return static_cast<int>(charactersOf(text).ends.size());
 }
 
 std::string firstCharacters(std::string_view text, int count) {
-  const auto end =
-      std::ranges::find_if(text, [&](char byte) { return startsCharacter(byte) && count-- <= 0; });
-  return {text.begin(), end};
+  const auto ends = charactersOf(text).ends;
+  if (count <= 0) return {};
+  return std::string(
+      text.substr(0, std::cmp_less(count, ends.size()) ? ends[count - 1] : text.size()));
+}
+
+std::string erasedBackwards(std::string_view text) {
+  const Characters characters = charactersOf(text);
+  if (characters.ends.empty()) return {};
+  if (characters.erasedByCodePoint) {
+    const auto last = std::find_if(text.rbegin(), text.rend(), startsCharacter);
+    return std::string(text.substr(0, text.rend() - last - 1));
+  }
+  const auto& ends = characters.ends;
+  return std::string(text.substr(0, ends.size() > 1 ? ends[ends.size() - 2] : 0));
 }
 
 }  // namespace platform

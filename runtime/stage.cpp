@@ -108,9 +108,7 @@ void Stage::handle(const platform::InputEvent& event) {
                    edit([&](std::string& text) { text += printable(typed.text); });
                  },
                  [this](const Backspace&) {
-                   edit([](std::string& text) {
-                     text = firstCharacters(text, countCharacters(text) - 1);
-                   });
+                   edit([](std::string& text) { text = erasedBackwards(text); });
                  },
                  [this](const BackKey&) {
                    pointer_.leave();

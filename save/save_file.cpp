@@ -28,8 +28,16 @@ SaveFile::SaveFile(platform::Files& files, SaveObject& save)
       path_(files.privateDir() / kFileName),
       backupPath_(files.sharedDir() / kBackupFolder / kFileName) {}
 
+// An empty save file holds no game: left by CreateNewFile, or by an older version of the game that
+// emptied a damaged one. A usable backup is worth more.
 CopyResult SaveFile::copyInBackup() {
-  return files_.exists(path_) ? CopyResult::kNothingToCopy : copyUsable(backupPath_, path_);
+  return holdsAGame() ? CopyResult::kNothingToCopy : copyUsable(backupPath_, path_);
+}
+
+bool SaveFile::holdsAGame() const {
+  if (!files_.exists(path_)) return false;
+  const auto bytes = read(path_);
+  return !bytes || !bytes->empty();
 }
 
 StartResult SaveFile::readAtStart(bool permitted) {
@@ -40,7 +48,9 @@ StartResult SaveFile::readAtStart(bool permitted) {
   }
 
   const auto bytes = read(path_);
-  if (bytes && bytes->empty()) return StartResult::kDefaults;
+  if (bytes && bytes->empty()) {
+    return permitted && CrashRecover() ? StartResult::kRecovered : StartResult::kDefaults;
+  }
   const auto record = decodeRecord(bytes);
   if (isUsable(record)) {
     adopt(*record);
@@ -48,8 +58,12 @@ StartResult SaveFile::readAtStart(bool permitted) {
   }
 
   if (record) save_.carryAlong(*record);
-  if (!permitted) return CreateNewFile();
-  return CrashRecover() ? StartResult::kRecovered : StartResult::kDefaults;
+  if (permitted) return CrashRecover() ? StartResult::kRecovered : StartResult::kDefaults;
+  if (!record) return CreateNewFile();
+  // The backup is out of reach, and the record read is all there is of the game: it is written back
+  // at once, now with tcoin, rather than kept only in memory.
+  storeData1();
+  return StartResult::kKept;
 }
 
 StartResult SaveFile::CreateNewFile() {

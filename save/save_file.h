@@ -13,6 +13,9 @@ enum class StartResult {
   kRecovered,  ///< It was not, and the backup has taken its place.
   kDefaults,   ///< It was empty, or damaged with no backup; the first save rewrites it.
   kCreated,    ///< CreateNewFile has run, so start-up moves on at once.
+  /// It lacked tcoin and the backup was out of reach. Its keys are written back, with tcoin, and
+  /// start-up moves on at once, as after CreateNewFile.
+  kKept,
 };
 
 enum class CopyResult {
@@ -27,7 +30,8 @@ class SaveFile {
  public:
   SaveFile(platform::Files& files, SaveObject& save);
 
-  /// After a reinstall: copies the backup in if there is no save file. Call it before reading.
+  /// After a reinstall: copies the backup in if there is no save file, or an empty one. Call it
+  /// before reading.
   CopyResult copyInBackup();
   /// Fills the save object. `permitted` tells whether the storage permission was granted.
   StartResult readAtStart(bool permitted);
@@ -51,6 +55,8 @@ class SaveFile {
   enum class State { kUnread, kInUse, kRestored };
 
   StartResult CreateNewFile();
+  /// Whether the save file is there and not empty. One that cannot be read counts as there.
+  bool holdsAGame() const;
   /// Makes the backup the save object, if it is usable.
   bool CrashRecover();
   void adopt(Record usable);

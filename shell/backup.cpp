@@ -27,7 +27,7 @@ void Backup::RestoreBackUpMainStorage() {
   if (result == CopyResult::kNothingToCopy) return context_.showPopup("nofile");
   showProgress(result, [this] {
     context_.navigator.go(screens::kTitle);
-    context_.showPopup("RS_POP");
+    context_.showPopup("RS_POP", Over::kPopups);
   });
 }
 

@@ -13,7 +13,7 @@ void Completion::shared_object(int level, int timeValue, runtime::Clip* mccs) {
   More_object(level, timeValue, mccs);
   save.completed.add(level);
   if (level % kLevelsBetweenRatePrompts == 0 && level != save::kLevelsOnMap) {
-    context_.showPopup("rateMe");
+    context_.showPopup("rateMe", Over::kPopups);
   }
   save.gCount1 = save.completed.countUpTo(save::kLevelsOnMap);
   Calc_total_levels();

@@ -37,7 +37,8 @@ void StartUp::enter(Step step) {
     const auto result = context_.file.readAtStart(storage_.permitted());
     // This frame's text was placed before the player's language was known.
     shell.showLanguage(context_.save.languge.get());
-    if (result == save::StartResult::kCreated) return show(Step::kAppInfo);
+    using enum save::StartResult;
+    if (result == kCreated || result == kKept) return show(Step::kAppInfo);
   } else {
     startServices_(step);
   }

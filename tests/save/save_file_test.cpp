@@ -95,10 +95,13 @@ TEST(SaveFile, StartsFromWhateverIsOnTheDevice) {
       {"reinstall", kMissing, saveWith(9), true, kRead, 9},
       {"reinstall, denied", kMissing, saveWith(9), false, kCreated, 0},
       {"reinstall, damaged backup", kMissing, kGarbage, true, kCreated, 0},
-      {"empty", kEmpty, saveWith(9), true, kDefaults, 0},
+      {"empty", kEmpty, saveWith(9), true, kRead, 9},
+      {"empty, denied", kEmpty, saveWith(9), false, kDefaults, 0},
+      {"empty, damaged backup", kEmpty, kWithoutCoins, true, kDefaults, 0},
       {"without tcoin", kWithoutCoins, saveWith(9), true, kRecovered, 9},
-      {"without tcoin, denied", kWithoutCoins, saveWith(9), false, kCreated, 0},
+      {"without tcoin, denied", kWithoutCoins, saveWith(9), false, kKept, 0},
       {"undecodable", kGarbage, saveWith(9), true, kRecovered, 9},
+      {"undecodable, denied", kGarbage, saveWith(9), false, kCreated, 0},
       {"not a record", amf3::encode(7), saveWith(9), true, kRecovered, 9},
       {"both damaged", kGarbage, kWithoutCoins, true, kDefaults, 0},
   };
@@ -111,19 +114,24 @@ TEST(SaveFile, StartsFromWhateverIsOnTheDevice) {
     EXPECT_EQ(storage.backup(), c.backup);
     if (c.coins > 0) {
       EXPECT_EQ(storedValue(storage.save(), "tcoin"), Value(c.coins));
-    } else {
+    } else if (c.result != kKept) {  // The next test tells what that leaves.
       EXPECT_EQ(storage.save(), c.result == kCreated ? kEmpty : c.save);
     }
   }
 }
 
 TEST(SaveFile, ARecordWithoutCoinsIsNotUsedButIsWrittenBack) {
-  const Storage storage(kWithoutCoins, kMissing);
-  GameRun run(storage);
-  run.start(false);
-  EXPECT_EQ(run.save.languge.get(), "english");
-  EXPECT_TRUE(run.file.storeData1());
-  EXPECT_EQ(storage.save(), amf3::encode(Record{{"languge", "french"}, {"tcoin", 0}}));
+  const Content whole = amf3::encode(Record{{"languge", "french"}, {"tcoin", 0}});
+  for (const bool permitted : {false, true}) {
+    const Storage storage(kWithoutCoins, kMissing);
+    GameRun run(storage);
+    run.start(permitted);
+    EXPECT_EQ(run.save.languge.get(), "english");
+    // Out of reach of the backup, it is written back at once.
+    EXPECT_EQ(storage.save(), permitted ? kWithoutCoins : whole);
+    EXPECT_TRUE(run.file.storeData1());
+    EXPECT_EQ(storage.save(), whole);
+  }
 }
 
 TEST(SaveFile, KeepsLevelRecordsAndUnknownKeysAcrossRuns) {
@@ -191,7 +199,7 @@ TEST(SaveFile, ARestoreChangesNothingOrOutlastsEveryLaterSave) {
 }
 
 TEST(SaveFile, NoFaultAtStartLosesProgress) {
-  for (const Content& save : {kMissing, kGarbage, kWithoutCoins, saveWith(12)}) {
+  for (const Content& save : {kMissing, kEmpty, kGarbage, kWithoutCoins, saveWith(12)}) {
     const int coins = save == saveWith(12) ? 12 : 9;
     withEveryFault(save, saveWith(9), [&](Storage& storage, GameRun& run, const auto& arm) {
       arm();

@@ -42,6 +42,7 @@ TEST_F(BackupScreen, ARestoredSaveIsLeftAloneUntilTheNextStart) {
   player->wait(1s);
   EXPECT_EQ(player->screen(), "title1");
   EXPECT_EQ(player->thing("name_txt").text(), "Older");
+  player->tap("continu");
   player->tap("RS_CLOSE");
   EXPECT_TRUE(player->device().app.quitting());
   EXPECT_EQ(player::readFile(player.savePath()), player::readFile(player.backupPath()));

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "tools/player/player.h"
 
@@ -93,6 +95,52 @@ TEST_F(Screens, TheNameIsTenCharactersOfAnyScriptAndSavedAsItIsTyped) {
   EXPECT_FALSE(player->device().input.typing());
   player.toMap();
   EXPECT_EQ(player.saved().get("nameStr"), "");
+}
+
+TEST_F(Screens, TheNameCountsCharactersAsAReaderSeesThem) {
+  const struct {
+    const char* name;
+    std::vector<std::string> keys;  // Each is typed at once; a backspace erases.
+    std::string kept;
+    const char* left;
+  } cases[] = {
+      {"plain letters", {"Abcdefghijkl"}, "Abcdefghij", "0"},
+      {"an accent on the tenth letter", {"Abcdefghie", "\u0301"}, "Abcdefghie\u0301", "0"},
+      {"a joined emoji",
+       {"Abcdefgh\U0001F469\u200D\U0001F4BB"},
+       "Abcdefgh\U0001F469\u200D\U0001F4BB",
+       "1"},
+      {"an emoji erased", {"Abcdefgh\U0001F469\u200D\U0001F4BB", "\b"}, "Abcdefgh", "2"},
+      {"Devanagari", {"सुनीताकुमारी", "राधादेवीजी"}, "सुनीताकुमारीराधादेवी", "0"},
+      {"a vowel sign erased", {"सुनीताकुमारी", "\b"}, "सुनीताकुमार", "4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    player.kill();
+    player.seedSave({{"ProfileEnter", false}});
+    player.toHub();
+    player->tap("a1");
+    for (const std::string& key : c.keys) player->type(key);
+    EXPECT_EQ(textOf("_txt"), c.kept);
+    EXPECT_EQ(textOf("_txt1"), c.left);
+    EXPECT_EQ(player.saved().get("nameStr"), c.kept);
+    player->tap("ok_btn");
+    EXPECT_EQ(textOf("name_txt"), c.kept);
+
+    player.restart();
+    player.toTitle();
+    EXPECT_EQ(textOf("name_txt"), c.kept);
+    player->tap("profile_mc");
+    EXPECT_EQ(textOf("_txt1"), c.left);
+  }
+
+  // A stored name is counted the same way: ten characters are a name, eleven are none.
+  for (const std::string stored : {"सुनीताकुमारीराधादेवी", "सुनीताकुमारीराधादेवीजी"}) {
+    player.kill();
+    player.seedSave({{"nameStr", stored}});
+    player.toTitle();
+    EXPECT_EQ(textOf("name_txt"), stored.ends_with("जी") ? "Player" : stored);
+  }
 }
 
 TEST_F(Screens, TheMapShowsHowFarEachLevelHasCome) {

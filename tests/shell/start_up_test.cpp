@@ -1,6 +1,9 @@
 // From the launch to the first screen, and what a restart or a reinstall keeps.
 #include <gmock/gmock.h>
 
+#include <string>
+
+#include "save/amf3.h"
 #include "tools/player/player.h"
 
 namespace {
@@ -70,6 +73,76 @@ TEST(StartUp, ChoicesSurviveAKillAReinstallAndADamagedSave) {
   player.kill();
   player::writeFile(player.savePath(), "not a save");
   expectNameLanguageAndSilence(player);
+}
+
+/// What a returning player has made of the game: a name, the language page passed, one level.
+const save::Record kProgress{{"LangEnter", true},
+                             {"ProfileEnter", true},
+                             {"nameStr", "Zoë"},
+                             {"completed", save::Record{{"Game1", true}}},
+                             {"gCount1", 1}};
+
+save::Record withCoins(int coins) {
+  save::Record game{{"tcoin", coins}};
+  for (const auto& [key, value] : kProgress.members()) game.set(key, value);
+  return game;
+}
+
+std::string encoded(const save::Record& record) { return save::amf3::encode(record).value(); }
+
+void expectProgress(Player& player, const char* coins) {
+  player.finishStartUp();
+  ASSERT_EQ(player->screen(), "gameselection");
+  player.toTitle();
+  EXPECT_EQ(player->thing("name_txt").text(), "Zoë");
+  EXPECT_EQ(player->thing("LevelCountClip._txt").text(), "1");
+  player->tap("start_mc");
+  EXPECT_EQ(player->thing("TGame1.earnbtn.txtCoins").text(), coins);
+}
+
+TEST(StartUp, AnEmptySaveGivesWayToAGoodBackup) {
+  for (const bool emptiedWithoutThePermission : {false, true}) {
+    SCOPED_TRACE(emptiedWithoutThePermission ? "a damaged save emptied" : "an empty save");
+    Player player;
+    player::writeFile(player.backupPath(), encoded(withCoins(35)));
+    if (emptiedWithoutThePermission) {
+      player::writeFile(player.savePath(), "not a save");
+      player.options.permissionGranted = false;
+      player.finishStartUp();
+      EXPECT_EQ(player->screen(), "lang");
+      player.kill();
+      player.options.permissionGranted = true;
+    } else {
+      player::writeFile(player.savePath(), "");
+    }
+    EXPECT_EQ(player::readFile(player.savePath()), "");
+
+    expectProgress(player, "35");
+    EXPECT_EQ(player.saved().get("tcoin"), 35);
+    EXPECT_EQ(player::readFile(player.backupPath()), encoded(withCoins(35)));
+  }
+
+  Player player;
+  player::writeFile(player.savePath(), "");
+  player::writeFile(player.backupPath(), encoded(kProgress));
+  player.finishStartUp();
+  EXPECT_EQ(player->screen(), "lang") << "a backup without tcoin is no game";
+  EXPECT_EQ(player::readFile(player.savePath()), "");
+}
+
+TEST(StartUp, ASaveWithoutCoinsIsWrittenBackWholeWhenTheBackupIsOutOfReach) {
+  Player player;
+  player::writeFile(player.savePath(), encoded(kProgress));
+  player.options.permissionGranted = false;
+  player.finishStartUp();
+  EXPECT_EQ(player->screen(), "lang") << "its keys are not used in this run";
+  const save::Record saved = player.saved();
+  const save::Record expected = withCoins(0);
+  for (const auto& [key, value] : expected.members()) EXPECT_EQ(saved.get(key), value) << key;
+
+  player.kill();
+  player.options.permissionGranted = true;
+  expectProgress(player, "0");
 }
 
 TEST(StartUp, IgnoresTheBackKeyAndDeactivationUntilItsLastStep) {

@@ -30,10 +30,13 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(order.folder);
     contact_sheets::tourShell(order);
     contact_sheets::tourCollection(order);
+    std::vector<std::string> missed;
     for (int level = 1; level <= player::kBuiltInLevels; ++level) {
       contact_sheets::tourLevel(order, level);
+      std::ranges::move(contact_sheets::tourUses(order, level), std::back_inserter(missed));
     }
-    return 0;
+    for (const std::string& one : missed) std::cerr << "tarnwick-contact-sheets: " << one << "\n";
+    return missed.empty() ? 0 : 1;
   } catch (const std::exception& error) {
     std::cerr << "tarnwick-contact-sheets: " << error.what() << "\n";
     return 1;

@@ -22,4 +22,20 @@ struct Snapshot {
 /// that does not fit has a red caption, and the text is printed too.
 void writeSheets(const platform::Path& stem, std::vector<Snapshot> snapshots);
 
+/// A picture of some part of the screen, with what it shows written under it.
+struct Cell {
+  platform::Image image;
+  std::string caption;
+};
+
+/// Pictures side by side under a title. A red title marks a row that is not as it should be.
+struct Row {
+  std::string title;
+  std::vector<Cell> cells;
+  bool warning = false;
+};
+
+/// The same as writeSheets(), for rows.
+void writeSheets(const platform::Path& stem, std::vector<Row> rows);
+
 }  // namespace contact_sheets

@@ -42,5 +42,8 @@ void tourShell(const Order& order);
 void tourCollection(const Order& order);
 /// A level's own screens and panels, its views and its hint pages.
 void tourLevel(const Order& order, int level);
+/// Each drop, examine view and pickup of a level's solution. Gives the drop rules, examine views
+/// and pickups of the level's tables that the solution never came to.
+std::vector<std::string> tourUses(const Order& order, int level);
 
 }  // namespace contact_sheets

@@ -99,7 +99,7 @@ Walkthrough solution() {
       trade("iner2", "box13", {17}, 18),
       {take("zoom28", 19)},
       trade("iner5", "box16", {32}, 33),
-      {finish(readBook)},
+      {finish(readBook, "iner6")},
   });
 }
 
@@ -129,7 +129,7 @@ Walkthrough otherWayRound() {
       trade("zoom48", "box10", {34, 30, 22, 21}, 31),
       trade("zoom50", "box11", {31, 6, 1}, 32),
       trade("iner5", "box16", {32}, 33),
-      {finish(readBook)},
+      {finish(readBook, "iner6")},
   });
 }
 

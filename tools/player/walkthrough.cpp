@@ -34,12 +34,17 @@ void checkHint(LevelPlayer& player) {
 }  // namespace
 
 Move take(const std::string& view, int item, const std::string& pickup) {
-  return {"take item " + std::to_string(item), flagged(engine::takenFlag(item)),
+  return {"take item " + std::to_string(item),
+          flagged(engine::takenFlag(item)),
           [=](LevelPlayer& player) {
             player.goTo(view);
             player->tap(pickup);
             require(recordHolds(player, item), "it is not in the inventory");
-          }};
+          },
+          Move::Kind::kTake,
+          view,
+          item,
+          pickup};
 }
 
 Move use(const std::string& view, int item, const std::string& target, const std::string& flag) {
@@ -51,29 +56,42 @@ Move use(const std::string& view, int item, const std::string& target, const std
           [=](LevelPlayer& player) {
             player.goTo(view);
             player.drop(item, target);
-          }};
+          },
+          Move::Kind::kUse,
+          view,
+          item,
+          target};
 }
 
 Move touch(const std::string& view, const std::string& thing, const std::string& flag) {
-  return {"touch " + thing, flagged(flag), [=](LevelPlayer& player) {
+  return {"touch " + thing,
+          flagged(flag),
+          [=](LevelPlayer& player) {
             player.goTo(view);
             player->tap(thing);
-          }};
+          },
+          Move::Kind::kOther,
+          view,
+          0,
+          thing};
 }
 
 Move solve(const std::string& view, const std::string& flag, const Action& solution) {
-  return {"solve " + view, flagged(flag), [=](LevelPlayer& player) {
+  return {"solve " + view, flagged(flag),
+          [=](LevelPlayer& player) {
             player.goTo(view);
             solution(player);
-          }};
+          },
+          Move::Kind::kOther, view};
 }
 
 Move skip(const std::string& view, const std::string& flag) {
   return solve(view, flag, [](LevelPlayer& player) { player.skipPuzzle(); });
 }
 
-Move finish(const Action& ending) {
-  return {"finish", [](LevelPlayer& player) { return player.view() == "cong"; }, ending};
+Move finish(const Action& ending, const std::string& view) {
+  return {"finish", [](LevelPlayer& player) { return player.view() == "cong"; }, ending,
+          Move::Kind::kOther, view};
 }
 
 Walkthrough upTo(Walkthrough moves, const std::string& description) {

@@ -12,9 +12,17 @@ namespace player {
 /// A move that has been made already is passed over, so a walkthrough finishes a game from wherever
 /// it stands.
 struct Move {
+  enum class Kind { kOther, kTake, kUse };
+
   std::string description;
   std::function<bool(LevelPlayer&)> isDone;
   std::function<void(LevelPlayer&)> make;
+  /// For a tool that shows each use of an item: what the move is, the view it is made in (empty
+  /// where it is not known beforehand), the item taken or used, and the pickup or target touched.
+  Kind kind = Kind::kOther;
+  std::string view;
+  int item = 0;
+  std::string thing;
 };
 
 using Walkthrough = std::vector<Move>;
@@ -28,8 +36,9 @@ Move use(const std::string& view, int item, const std::string& target,
 Move touch(const std::string& view, const std::string& thing, const std::string& flag);
 Move solve(const std::string& view, const std::string& flag, const Action& solution);
 Move skip(const std::string& view, const std::string& flag);
-/// The last move. It is done once the completion view shows, which it waits for.
-Move finish(const Action& ending);
+/// The last move. It is done once the completion view shows, which it waits for. The view is the
+/// one that the ending starts in, if it is always the same.
+Move finish(const Action& ending, const std::string& view = {});
 
 /// The moves before the one of that description.
 Walkthrough upTo(Walkthrough moves, const std::string& description);
