@@ -6,7 +6,7 @@ from kit.drawing import area, at, between_points, camera, ellipse, group, mix, p
 from main2_targets import BONE, GOLD, GREY, SAND, furnace, furnace_clip, king, king_clip, mosaic_clip, mosaic_frame, tile_edge
 from painting import (INK, barrel, beads, between, cord, dots, face, flat, globe, glow, groove, lighting, line, scatter, seen_in, shadow,
                       solid, spotlights, tint)
-from props import cast_shadow, jar, moss, reward, root, rug, write_scene
+from props import cast_shadow, eye_piece, jar, moss, reward, root, rug, write_scene
 from stonework import courses, pebbles, rough_arch, rough_block
 
 WALL = ["#a8804c", "#987450", "#b08a58"]
@@ -342,4 +342,4 @@ write_scene(
     camera(42, 628, 94, 6.6, button="596 64 66 56"), camera(43, 588, 278, 5.5, button="548 252 80 52"),
     camera(45, 484, 436, 5.5, button="456 406 58 60"),
     camera(49, 226, 442, 6.4, button="200 412 62 50"), camera(52, 612, 345, 7, button="582 326 60 60"),
-    use("eye-piece", 34, 175, tw_name="obj_pit3", tw_on="main2"), ways("main2", "main1", "main3"), includes=["mosaic.svg"])
+    eye_piece(34, 175, "obj_pit3", "main2"), ways("main2", "main1", "main3"), includes=["mosaic.svg"])

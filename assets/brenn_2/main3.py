@@ -7,7 +7,7 @@ from kit.drawing import at, both_sides, box, camera, ellipse, gradient, group, p
 from main3_targets import targets
 from painting import (INK, ball, between, carved, cord, dots, flat, glow, groove, lighting, line, oval, scatter, shadow, solid, spotlights,
                       tone)
-from props import candle, cast_shadow, grass, jar, moss, turf, write_scene
+from props import candle, cast_shadow, eye_piece, grass, jar, moss, turf, write_scene
 from stonework import boulder, crack, drum, inscription, masonry, passage, pebbles, voussoirs
 
 POOL = (365, 338)  # its centre
@@ -463,4 +463,4 @@ write_scene(
     offerings(), fallen_column(),
     group([use("wall-torch", x, y) for x, y in TORCHES], moths(), id="torches"),
     targets(), light(), CAMERAS,
-    use("eye-piece", 596, 190, turn=-8, tw_name="obj_pit2", tw_on="main3"), ways("main3", "main2", "main4"))
+    eye_piece(596, 190, "obj_pit2", "main3", turn=-8), ways("main3", "main2", "main4"))

@@ -1,12 +1,12 @@
 """Writes main4.svg, the sanctum: a painted rotunda around the great round door."""
 import random
 
-from kit.drawing import at, both_sides, box, camera, ellipse, gradient, group, polar, polyline, spiral, spokes, symmetric, tag, use, ways
+from kit.drawing import at, both_sides, box, camera, ellipse, gradient, group, polar, polyline, spiral, spokes, star, symmetric, tag, use, ways
 
 from main4_targets import targets
 from painting import (INK, archway, ball, between, carved, cord, dots, flat, glow, groove, lighting, line, oval, scatter, shadow, solid,
                       spotlights, tone)
-from props import candle, cast_shadow, jar, rug, write_scene
+from props import candle, cast_shadow, eye_piece, jar, rug, write_scene
 from relief import horned_relief
 from stonework import crack, drum, inscription, masonry, passage, slab, voussoirs
 
@@ -265,7 +265,8 @@ def light():
 def definitions():
     yield gradient("night-vault", [(0, "#0c1030"), (.6, "#141c4c"), (1, "#2c4084")], x2=0, y2=1)
     yield gradient("first-light", [(0, "#8fc4e8"), (.35, "#fff4c8"), (1, "#f0a040")], x2=0, y2=1)
-    yield tag("path", id="gilt-star", d="M0-3L.7-.7 3 0 .7.7 0 3-.7.7-3 0-.7-.7z", fill="#ffd878")
+    # Eight points: a four-pointed one would be taken for the glint of something loose.
+    yield tag("path", id="gilt-star", d=star(0, 0, 3, 8, .5), fill="#ffd878")
     yield group(ball(0, 0, 2.5, "gold", 1.4), line(ellipse(0, 0, 1.4, .7), "#8a5a1e", .2), id="hoard-coin")
     yield group(flat("M-4-1L-2-16h4L4-1z", "#7c2420"), oval(.4, -18.6, 2.3, 2.5, "#2a1610"), flat("M3-17h6q-1 3-3 3t-3-3z", "#1c5c6c"),
                 line("M0-14l3 3 3-2.5M-2-1v1h2M2-1v1h2", "#2a1610", .9), line("M-3-4h6M-2.4-9h4.8", "#f4e0b0", .5), id="pilgrim")
@@ -291,4 +292,4 @@ write_scene(
     hoard(),
     group(rug(202, 455, 56, 16, "#1c4c58", "#6c1c20"), id="offering-rug"), offering_table(),
     targets(), light(), CAMERAS,
-    use("eye-piece", 500, 244, tw_name="obj_pit1", tw_on="main4"), ways("main4", "main3", "main1"))
+    eye_piece(500, 244, "obj_pit1", "main4"), ways("main4", "main3", "main1"))
