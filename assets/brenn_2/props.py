@@ -89,11 +89,12 @@ def item(number, x, y, scale, turn=0, **attributes):
 
 
 def recess(number, x, y, scale, turn=0):
-    """The item's shape cut into the stone, with its markings faint on the floor.
+    """The item's shape cut into what it lies on, with its markings faint on the floor.
 
+    The stone shows through its floor, darkened, so that it reads as a hole and not as a dark copy of the item.
     It is sunk at full size, so that its lip shrinks with it.
     """
-    return at(x, y, group(item(number, 0, 0, 1, turn), filter="url(#hollow)"), item(number, 0, 0, 1, turn, filter="url(#imprint)"),
+    return at(x, y, group(item(number, 0, 0, 1, turn), filter="url(#sunken)"), item(number, 0, 0, 1, turn, filter="url(#imprint)"),
               scale=scale)
 
 
@@ -139,6 +140,19 @@ EDGES = """<feGaussianBlur in="SourceAlpha" stdDeviation=".7" result="soft"/><fe
 <feComposite in="lit"/>"""
 
 
+# A hole of the drawing's shape: a floor that darkens what lies under it, the wall of its upper side in shadow,
+# and its lower lip caught by the light.
+SUNKEN = """<feComponentTransfer in="SourceAlpha" result="shape"><feFuncA type="linear" slope="5"/></feComponentTransfer>
+<feFlood flood-color="#120806" flood-opacity=".72"/><feComposite in2="shape" operator="in" result="floor"/>
+<feOffset in="shape" dx="2" dy="3" result="down"/><feComposite in="shape" in2="down" operator="out"/><feGaussianBlur stdDeviation=".8"/>
+<feComposite in2="shape" operator="in"/><feColorMatrix values="0 0 0 0 .02 0 0 0 0 .01 0 0 0 0 0 0 0 0 .95 0" result="wall"/>
+<feOffset in="shape" dx="-1" dy="-1.6" result="up"/><feComposite in="shape" in2="up" operator="out"/>
+<feColorMatrix values="0 0 0 0 1 0 0 0 0 .9 0 0 0 0 .7 0 0 0 .75 0" result="lip"/>
+<feMorphology in="shape" operator="dilate" radius=".7"/><feComposite in2="shape" operator="out"/>
+<feColorMatrix values="0 0 0 0 .03 0 0 0 0 .02 0 0 0 0 .01 0 0 0 .7 0" result="edge"/>
+<feMerge><feMergeNode in="floor"/><feMergeNode in="wall"/><feMergeNode in="lip"/><feMergeNode in="edge"/></feMerge>"""
+
+
 def materials():
     for name, (lit, plain, shaded) in MATERIALS.items():
         yield gradient(name, [(0, lit), (.5, plain), (1, shaded)], radial=True, cx=.35, cy=.25, r=.9)
@@ -148,8 +162,9 @@ def materials():
                        radial=True)
     yield gradient("alcove", [(0, "#4d3220"), (.7, "#24150f"), (1, "#0d0708")], radial=True, cy=.75, r=.75)
     yield gradient("blaze", [(0, "#e8401a"), (.5, "#ff9424"), (1, "#ffd45c")], x2=0, y2=1)
-    yield tag("filter", tag("feColorMatrix", values=".3 .5 .1 0 0 .22 .37 .08 0 0 .14 .23 .05 0 0 0 0 0 .3 0"), id="imprint",
+    yield tag("filter", tag("feColorMatrix", values=".3 .5 .1 0 0 .22 .37 .08 0 0 .14 .23 .05 0 0 0 0 0 .16 0"), id="imprint",
               color_interpolation_filters="sRGB")
+    yield tag("filter", SUNKEN, id="sunken", x=-.2, y=-.2, width=1.4, height=1.4, color_interpolation_filters="sRGB")
     yield tag("filter", pitting(.07, 5, .8, 1.05), id="rough", x=0, y=0, width=1, height=1, color_interpolation_filters="sRGB")
     yield tag("filter", pitting(.22, 3, .5, .6), EDGES, id="carved", x=-.1, y=-.1, width=1.25, height=1.25,
               color_interpolation_filters="sRGB")
