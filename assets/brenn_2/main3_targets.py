@@ -91,8 +91,9 @@ def dry_font():
               reward(15, 0, -19, .38, tw_on="22-30", tw_keys="22: alpha 0 scale .4 y 8; 29: alpha 1 scale 1 y 0", tw_pivot="0 -19"),
               keyed("7: alpha 0; 8: alpha 1; 15:; 17: alpha 0", line("M-24-29Q-18-26-17-6", "#7fe4ee", 2.2),
                     line("M-24-29Q-18-26-17-6", "#fff", .7), dots(scatter(-17, -8, 6, 3, 12), "#e8ffff", .9), on="7-17"),
-              keyed("2: alpha 0; 4: alpha 1; 8: rotate 88; 15: rotate 108; 19: alpha 0", item(14, -34, -34, .42), pivot="-34 -34",
-                    on="2-19"),
+              # The cup pours, and is set down in its place in the font's foot.
+              keyed("2: alpha 0 x -34 y -58 scale 1.135; 4: alpha 1; 8: rotate 88; 15: rotate 108; 19: rotate 0; 25: x 0 y 0 scale 1",
+                    item(14, 0, 24, .37), pivot="0 24", on="2-"),
               area(-38, -34, 76, 74), tw_name="lotus", tw_frames=30)
     return fixed, clip
 

@@ -81,7 +81,9 @@ def corded_relic():
                      at(0, 0, cord(run, "blood", 1.7), line(run, "#ffc8a0", 1.3, .5, stroke_dasharray=".3 1.2", stroke_linecap="butt"),
                         mirror=side < 0), on="1-14")
     clip = at(134, 312, reward(5, 0, -8, .46, -24, tw_on="11-21"), cloth(-1), cloth(1), cords(-1), cords(1),
-              keyed("2: alpha 0; 4: alpha 1; 9: y 30 ease in; 12: alpha 0 x 10", item(4, 11, -32, .5, -132), on="2-12"),
+              # The knife cuts down through the cords and is laid back in its place on the pedestal.
+              keyed("2: alpha 0 x 11 y -59.5 rotate -180 scale 1.087; 4: alpha 1; 9: y -29.5 ease in; 16: x 0 y 0 rotate 0 scale 1",
+                    item(4, 0, 27.5, .46, 48), pivot="0 27.5", on="2-"),
               area(-30, -40, 60, 86), tw_name="relic", tw_frames=21)
     return fixed, clip
 
