@@ -138,7 +138,7 @@ def raven():
               line("M0-3q4 8 12 13M3-4q4 7 10 11M-1 0q2 5 7 8M-1-6q2 2 4 0 2 3 4 2", "#7c8cc8", .35),
               solid("M-11-18q-7 0-10 5l10 0z", face("#686070"), .3), flat(ellipse(-7.5, -16.5, 1.3), "#f8d060"),
               flat(ellipse(-7.7, -16.5, .7), "#000000"),
-              line(ellipse(-18, -10.5, 2.6), "#f4c850", .9), flat(ellipse(-18, -7.5, 1.3), "#38e0d0"), id="raven")
+              id="raven")
 
 
 def cobweb():
@@ -236,15 +236,13 @@ def mouse_in_helmet():
 
 
 def fallen_arms():
-    """The shield and sword that went with the helmet."""
+    """The shield that went with the helmet. Its sword is not drawn: lying loose, it would be taken for a thing to take."""
     shield = [solid(ellipse(0, 2, 30, 10), "#38220f"), solid(ellipse(0, 0, 30, 10), globe(BRONZE)),
               solid(ellipse(0, 0, 26, 8.2), face("#2c6468")),
               group(line(spokes(0, 0, 10, 24, 12), "#e0b860", 1.6), transform="scale(1 .32)"),
               beads(ellipse(0, 0, 28, 9.1), "#f8dc90", 1.1, 5), solid("M-7 1c0-9 14-9 14 0q-7 3-14 0z", globe(BRONZE))]
-    sword = [solid("M0-2.2h34l3 1.4-2 1 3 2H0z", face("#9898a4")), line("M2 0h29", INK, .35), glow(22, 0, 7, "#8c4820", .8, 2),
-             cord("M-11 0H0", OAK, 2.6), cord("M0-5.5v11", BRONZE, 2), solid(ellipse(-12, 0, 2.4), globe(BRONZE))]
-    return at(232, 442, shadow(-22, 4, 42, 14), at(-24, -2, shield, turn=-6), shadow(14, 19, 28, 4), at(4, 19, sword, scale=.85, turn=-7),
-              moss(-46, 7, 8, 2), pebbles(34, 4, 14, 5, 6, 2.4), id="fallen-arms")
+    return at(232, 442, shadow(-22, 4, 42, 14), at(-24, -2, shield, turn=-6), moss(-46, 7, 8, 2), pebbles(34, 4, 14, 5, 6, 2.4),
+              id="fallen-arms")
 
 
 def grave_earth():
