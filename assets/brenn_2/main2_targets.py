@@ -39,7 +39,7 @@ def furnace():
               pebbles(-28, -96, 12, 1.5, 12, 3.6, GOLD),
               at(-68, -10, solid("M0 0l-22-15q-7 13 0 24z", face("#7c4828")), line("M-2 0l-21-8M-2 0l-23-2M-2 0l-22 5", INK, .5),
                  cord("M0-1l-22-15-6-2M0 1l-22 8-6 0", "#a87844", 2), cord("M0 0h7", GOLD, 2.5)),
-              cord("M70 4l4-44q4-5 0-9M76 4l-5-44q-4-5 0-9", "#585460", 1.1), pebbles(-26, 10, 34, 3, 16, 3, "#383038"), id="furnace")
+              pebbles(-26, 10, 34, 3, 16, 3, "#383038"), id="furnace")
 
 
 def furnace_clip():

@@ -133,10 +133,11 @@ def ruined_walls():
 
 
 def fallen_column():
-    flutes = "".join(f"M-44 {y}h84" for y in (-10, -4, 3, 9))
-    return at(668, 446, shadow(0, 16, 66),
-              carved(solid("M-46-15H42q8 15 0 30H-46z", "ochre"), groove(flutes), ball(-46, 0, 8, "chalk", 15), crack(4, -15, 28),
-                     boulder(-62, 16, 9, 6, "ochre")), moss(10, -14, 22), use("fern-clump", 38, 20, 1, -10), turn=-7, id="fallen-column")
+    """Rubble of flagstones under the Eye: flat and broken, so that it is not taken for a log or a thing to use."""
+    return at(668, 446, shadow(0, 12, 60, 12),
+              carved(solid("M-52 13L-44 0L-16-5L6-3L30-7L48 2L52 14z", "dusk"), solid("M-30 2L-22-9L2-11L8-4z", "umber"),
+                     crack(4, -4, 28), boulder(-62, 16, 9, 6, "ochre")),
+              moss(10, -6, 22), use("fern-clump", 38, 20, 1, -10), turn=-4, id="fallen-column")
 
 
 def stalactite(x, y, width, length, material):
