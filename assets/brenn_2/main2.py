@@ -285,9 +285,8 @@ def book_of_names():
 
 
 def staff_urn():
-    return [at(552, 438, shadow(2, 0, 28), cord("M-6-30l-9-44q-1-9 6-8 4 2 1 7", "#a89060", 2), cord("M-2-30l-3-34", "#587040", 1),
-               solid(ellipse(-5.5, -67, 2, 6), barrel(OAK), .3),
-               solid(ellipse(0, -34, 13, 3), "#1c100c"),
+    """It holds the forked stick alone: a crook or a reed beside it would be taken for another stick to take."""
+    return [at(552, 438, shadow(2, 0, 28), solid(ellipse(0, -34, 13, 3), "#1c100c"),
                solid("M-8 0c-14-12-14-24-3-30l-2-4q13 5 26 0l-2 4C22-24 22-12 8 0z", globe("#3c6c88")),
                line(zigzag(-16, -15, 6, 5.4, 5) + "M-16-24q16 4 32 0M-15-13q15 4 30 0", "#f4dca8", .7),
                beads("M-12-28q12 3 25 0M-12-8q12 3 25 0", "#f4dca8", 1.1, 2.4), id="staff-urn")]
