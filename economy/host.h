@@ -17,7 +17,7 @@ class Host {
   /// Ends either pause.
   virtual void continueFun() = 0;
 
-  /// Brings the coin counters of the level map and of the running level up to date.
+  /// Brings the coin counters of the title, the level map and the running level up to date.
   virtual void showBalance() = 0;
   /// The level last played; 0 before any.
   virtual int ssst() const = 0;

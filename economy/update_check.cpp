@@ -50,6 +50,7 @@ void UpdateCheck::ClaimBonus() {
   context_.save.totalCoins += kUpdateRewardCoins;
   context_.save.IsUpdateClicked = false;
   context_.file.storeData1();
+  context_.host.showBalance();
 }
 
 }  // namespace economy

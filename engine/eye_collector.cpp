@@ -43,9 +43,23 @@ void EyeCollector::CountFun() {
   eye["E1"].gotoAndStop(complete() ? kActive : 1);
   if (complete()) {
     eye.off(On::kClick);
-    eye["E1"].on(On::kPress, [&level = level_, &rule] { level.show(rule.view); });
+    eye["E1"].on(On::kPress, [this, &rule] {
+      beckon(false);
+      level_.show(rule.view);
+    });
   } else {
     eye.on(On::kClick, [this, &eye] { finobjfun(eye); });
+  }
+  beckon(complete() && eye.visible);
+}
+
+void EyeCollector::beckon(bool beckons) {
+  Clip* loop = level_.gameMc.find("Eye.E1.beckon");
+  if (!loop) return;
+  if (!beckons) {
+    loop->gotoAndStop(1);
+  } else if (!loop->playing()) {
+    loop->gotoAndPlay(1);
   }
 }
 

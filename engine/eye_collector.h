@@ -16,6 +16,9 @@ class EyeCollector {
   void CountFun();
   /// Folds the Eye or its partner away, or back.
   void finobjfun(Clip& clicked);
+  /// Plays the complete Eye's loop, which beckons, or rests it on its first frame. It plays only
+  /// while the Eye is complete and shown, since only then does pressing it lead on.
+  void beckon(bool beckons);
   void collect(Clip& piece, const EyeRule::Piece& rule);
   int count() const;
   bool complete() const { return count() == std::ssize(level_.table.eye->pieces); }

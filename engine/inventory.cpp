@@ -1,6 +1,7 @@
 #include "engine/inventory.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "runtime/stage.h"
@@ -21,9 +22,20 @@ constexpr auto kPopInTime = 200ms;
 constexpr auto kScrollTime = 500ms;
 constexpr double kScaleOnArrival = 0.5;
 constexpr double kIdleScrollbarAlpha = 0.25;
+// With a row's top at the window's top, the window holds that row and the next ones whole.
+static_assert(kFirstSlot.y - kSlotSide / 2 + (kWellsInWindow - 1) * kSlotPitch + kSlotSide <=
+              kWindowHeight);
 
 Point placeOf(std::ptrdiff_t index) {
   return kFirstSlot + Point{0, kSlotPitch * static_cast<double>(index)};
+}
+
+/// The offset nearest `scrolled` at which no slot is cut by the window: a row's top at the window's
+/// top, or the content's end at its bottom.
+double restNear(double scrolled, double overflow) {
+  const double row = std::floor(scrolled / kSlotPitch) * kSlotPitch;
+  const double next = std::min(row + kSlotPitch, overflow);
+  return scrolled - row <= next - scrolled ? row : next;
 }
 
 Point travelIn(const Clip& scrollbar) {
@@ -39,6 +51,7 @@ Inventory::Inventory(Level& level)
       mcScrollbar_(level.gameMc.add("Scrollbar", "mcScrollbar")),
       slider_(mcScrollbar_["mcTrack"], mcScrollbar_["mcTrack.mcDrag"], travelIn(mcScrollbar_),
               [this](double position) { update(position); }) {
+  slider_.setOnDrop([this] { settle(); });
   for (int number = 1; number <= LevelState::kSlots; ++number) {
     Clip& slot = mcContainer_.add("tweenMc1", "i" + std::to_string(number));
     slot.touchMode = runtime::TouchMode::kSelf;
@@ -108,20 +121,32 @@ void Inventory::refresh() {
   if (needed == std::ssize(wells_.children())) return;
   wells_.removeChildren();
   for (std::ptrdiff_t i = 0; i < needed; ++i) wells_.add("invUI").pose.position = placeOf(i);
+  settle();
+}
+
+double Inventory::overflow() const {
+  const double height = placeOf(std::ssize(wells_.children()) - 1).y + kSlotSide / 2;
+  return std::max(0.0, height - kWindowHeight);
+}
+
+void Inventory::settle() {
+  if (const double overflow = this->overflow(); overflow > 0) {
+    const double scrolled = std::round(overflow * slider_.position());
+    slider_.setPosition(restNear(scrolled, overflow) / overflow);
+  }
   update(slider_.position());
 }
 
 void Inventory::update(double position) {
-  const double height = placeOf(std::ssize(wells_.children()) - 1).y + kSlotSide / 2;
-  const double overflow = std::max(0.0, height - kWindowHeight);
+  const double overflow = this->overflow();
   const double scrolled = std::round(overflow * position);
   mcContainer_.tween(kScrollTime,
                      {.position = Point{0, -scrolled}, .ease = runtime::Ease::kExpoOut});
 
   if (overflow == 0) slider_.setPosition(0);
   mcScrollbar_["mcTrack"].pose.alpha = overflow == 0 ? kIdleScrollbarAlpha : 1;
-  mcScrollbar_["moreAbove"].visible = scrolled > kSlotSide / 2;
-  mcScrollbar_["moreBelow"].visible = overflow - scrolled > kSlotSide / 2;
+  mcScrollbar_["moreAbove"].visible = scrolled > 0;
+  mcScrollbar_["moreBelow"].visible = scrolled < overflow;
 }
 
 }  // namespace engine

@@ -32,6 +32,10 @@ class Inventory {
   void OncompleteFunction(int item);
   /// Scrolls to a position from 0 to 1, and shows on which side more items lie.
   void update(double position);
+  /// Scrolls to the place nearest the handle where every slot in the window is whole.
+  void settle();
+  /// How far the content reaches beyond the window.
+  double overflow() const;
 
   Level& level_;
   Clip& mcContainer_;

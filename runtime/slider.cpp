@@ -52,7 +52,9 @@ void Slider::fetch(const Touch& touch) {
 }
 
 void Slider::drop() {
-  if (std::exchange(dragging_, false)) handle_.stage().pointer().stopDrag();
+  if (!std::exchange(dragging_, false)) return;
+  handle_.stage().pointer().stopDrag();
+  if (onDrop_) onDrop_();
 }
 
 }  // namespace runtime

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "runtime/clip.h"
 
@@ -22,6 +23,8 @@ class Slider {
   double position() const;
   /// Moves the handle without telling `onMove`.
   void setPosition(double position);
+  /// `onDrop` is told when the finger lets go of the handle, or leaves the stage with it.
+  void setOnDrop(std::function<void()> onDrop) { onDrop_ = std::move(onDrop); }
 
  private:
   void grab();
@@ -31,6 +34,7 @@ class Slider {
   Clip& handle_;
   Rect track_;
   std::function<void(double)> onMove_;
+  std::function<void()> onDrop_;
   bool dragging_ = false;
   Owner owner_;
 };

@@ -91,6 +91,7 @@ void ShellMc::Parts::startServices(Step step) {
 
 void ShellMc::Parts::showBalance() {
   if (navigator.shows(screens::kMap)) LevelMapScreen::updateCoins(context);
+  if (navigator.shows(screens::kTitle)) TitleScreen::updateCoins(context);
   if (host.level()) host.level()->gameMc().updatecoins();
 }
 

@@ -28,6 +28,7 @@ TitleScreen::TitleScreen(const Context& context, PlayerName& name, MoreGamesOffe
   name.allowStandIn();
   shell["nameboard.name_txt"].setText(name.nameStr());
   shell["LevelCountClip._txt"].setText(std::to_string(context.save.gCount1.get()));
+  updateCoins(context);
 
   for (const Way& way : kWays) {
     context.onButton(way.button, On::kClick, [this, way] { leaveFor(way.screen); });
@@ -44,6 +45,10 @@ TitleScreen::TitleScreen(const Context& context, PlayerName& name, MoreGamesOffe
   });
   shell["show_lead"].on(On::kClick, [this] { context_.economy.gameServices.showLeaderBoard(); });
   context.economy.titleEntered();
+}
+
+void TitleScreen::updateCoins(const Context& context) {
+  context.shell["earnbtn.txtCoins"].setText(std::to_string(context.save.totalCoins.get()));
 }
 
 void TitleScreen::leaveFor(std::string_view screen) {

@@ -12,6 +12,9 @@ class TitleScreen : public Screen {
  public:
   TitleScreen(const Context& context, PlayerName& name, MoreGamesOffer& moreGames);
 
+  /// The coins button shows the balance.
+  static void updateCoins(const Context& context);
+
  private:
   void leaveFor(std::string_view screen);
 

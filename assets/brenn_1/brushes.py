@@ -34,7 +34,12 @@ def nested(draw):
     return markup
 
 
-rod, candle, pile, specks = map(nested, (sketch.rod, furnish.candle, furnish.pile, furnish.specks))
+rod, candle, pile, specks, eye_piece = map(nested, (sketch.rod, furnish.candle, furnish.pile, furnish.specks, sketch.eye_piece))
+
+
+def lamp(number, x, y, r):
+    """A socket that fills in order (sketch.lamp)."""
+    return nested(sketch.lamp)(number, (x, y), r)
 gear, full_moon = map(nested, (still_life.gear, still_life.full_moon))
 
 
@@ -153,23 +158,28 @@ def lantern(x, y, size=1):
 
 
 def stars(rng, x, y, width, height, count):
+    """The brightest are round: a four-pointed twinkle is the glint of what can be taken."""
     spots = [(x + rng.random() * width, y + rng.random() * height, rng.random()) for _ in range(count)]
-    return group([sparkle(sx, sy, 2.2) if k > .94 else disc(sx, sy, .2 + k * .5, "#e6efff") for sx, sy, k in spots])
+    return group([[halo(sx, sy, 2.6, "#e6efff", .7), disc(sx, sy, .9, "#ffffff")] if k > .94 else disc(sx, sy, .2 + k * .5, "#e6efff")
+                  for sx, sy, k in spots])
 
 
 def item(number, x=0, y=0, across=16, turn=0, **more):
     return use(f"item{number}", x, y, turn, across / 56, stroke="none", stroke_width=1, **more)
 
 
-def hollow(number, x=0, y=0, across=16, turn=0):
-    return nested(sketch.hollow)(number, (x, y), across / 56, turn)
+def hollow(number, x=0, y=0, across=16, turn=0, trace=.15):
+    return nested(sketch.hollow)(number, (x, y), across / 56, turn, trace)
+
+
+def glinting(number, across=18, turn=0):
+    """An item that can be taken, in the glint that all of them show (sketch.glinting)."""
+    return group(nested(sketch.glinting)(number, across / 56, turn, None), stroke_width=1)
 
 
 def pickup(name, number, x, y, across=18, turn=0, **more):
-    """An item that can be taken, with a glimmer behind it."""
-    return at(x, y, halo(0, 0, across * .8, "#fff1c4", .4), item(number, 0, 0, across, turn),
-              sparkle(across * .42, -across * .36, 2.2), sparkle(-across * .48, across * .1, 1.3),
-              tag("tw:area", cx=0, cy=0, r=across * .6), tw_name=name, **more)
+    """An item that can be taken."""
+    return at(x, y, glinting(number, across, turn), tag("tw:area", cx=0, cy=0, r=across * .6), tw_name=name, **more)
 
 
 def target(name, frames, x, y, touch, *parts):

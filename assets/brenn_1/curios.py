@@ -263,7 +263,7 @@ def globe():
 
 
 def toolbox():
-    """The joiner left it half way through mending a shelf."""
+    """The joiner left it half way through mending a shelf, and took every tool but the hammer."""
     with group('toolbox', (524, 452)):
         shadow(6, -1, 58, 11, 1)
         shadow(1, 0, 46, 3.5, 1)
@@ -271,11 +271,7 @@ def toolbox():
             path('M-28-30h62v22h-62z', tone(WOOD, -.45))
             mirrored(lambda: solid('M29-4V-30L31-52q3-4 6 0l1 26V0z', WOOD, face))
         rod('M-32-49H32', PALE_WOOD, 3)
-        solid('M12-22L18-44l12 3-3 19z', '#aab6c4', face)
-        line('M11.6-22L17.6-44', '#aab6c4', 1.4, dash='.6 .6')
-        rod('M20-43l2-10q6-2 8 3l-2 8', '#a04a2a', 2.4)
-        rod('M-22-22l-3-12', '#aab6c4', 1.8)
-        rod('M-25-34l-2-9', '#d9a855', 3.4)
+        line('M-27-26h60', '#120a08', 2.4, .5)
 
 
 def toolbox_front():
@@ -287,7 +283,6 @@ def toolbox_front():
         for x in (-37, 31):
             rect(x, -24, 6, 24, barrel(IRON))
             line(f'M{x + 3} -21v20', '#c3c9d6', 1.2, dash='1.2 7')
-        line('M-44 5l7 2M-44 4l-.5 2M-30 9l7-2M-30.3 8l.6 2M18 8l7 1M18 7v2', '#c3c9d6', .6)
         specks(-16, 3, 50, 7, 50, '#d9b880', .7)
 
 
@@ -321,8 +316,6 @@ def chess():
                                          ('pawn', 0, 5, ivory), ('pawn', 5, 6, ivory), ('pawn', 7, 6, ivory),
                                          ('rook', 3, 7, ivory), ('king', 6, 7, ivory)):
             piece(kind, *corner(file + .5, rank + .6), colour)
-        for kind, x, y, colour in (('pawn', -38, -6, red), ('rook', -41, -1, red), ('pawn', 38, -8, ivory)):
-            piece(kind, x, y, colour)
 
 
 def bestiary():

@@ -85,6 +85,8 @@ def fuse():
             line('M-2-41q10 2 14 4', PAPER, .5)
             wanted(5, 18, -32, .3)
         pour(5, -12, -50, -43, '#37cbd6', 2, 19)
+        with moving('19: alpha 0; 22: alpha 1', '19-'):
+            use('item5-empty', (18, -32), .3)
         burst(0, 1, 26, 22, 28, '#b9fff6')
         with moving('33: alpha 0; 34: alpha 1', '33-34'):
             disc(0, 33, 20, haze('#fff1c4'), alpha=.4)
@@ -121,15 +123,17 @@ def stone():
         line('M-61 39Q0 62 61 39', '#2d4f9a', 2.4, dash='2.4 1.6')
         oval(0, 26, 68, 18, face(CHINA), '#2d4f9a', 1)
         oval(0, 28, 58, 13, roll('#a9b6c2'))
-        line('M62 33q14 0 16 10', PAPER, .6)
-        with group(surface='cast'):
-            wanted(17, 80, 53, .34)
         lamplight((-92, -18))
     chunks = (('M-45 8l6-27 22-19 13 1-3 22 6 16-9 14 3 20-27-5z', -16, -22),
               ('M-4-37l17 0 23 15 10 27-16-4-17-14-20-2z', 20, 26),
               ('M-1 1l-9 14 3 20 11 2 31-6 11-26-9-1-5 8-9-4-8 5z', 12, 10))
     with target('box13', 20):
-        area(-52, -42, 104, 86)
+        area(-52, -42, 112, 104)
+        line('M38 38q7 1 9 7', PAPER, .6)
+        with group(surface='cast'):
+            wanted(17, 47, 50, .34)
+        with moving('13: alpha 0; 16: alpha 1', '13-'):
+            use('item17-empty', (47, 50), .34)
         with moving('6: scale .3; 15: scale 1', '6-20', '0 29'):
             oval(0, 29, 55, 11.5, 'url(#it-acid)', alpha=.8)
             for _ in range(16):
@@ -198,7 +202,9 @@ def ring():
         line('M-31 1a23 23 0 0 1 7-20M7 4a17 17 0 0 1-9 9', '#fff6d2', 1)
         lamplight((98, -14), (-10, -20))
     with target('box14', 16):
-        area(-46, -62, 76, 112)
+        area(-46, -62, 76, 120)
+        with moving('13: alpha 0; 15: alpha 1', '13-'):
+            use('item26', (-8, 44), .36, surface='cast')
         with moving('9:; 12: x 40 y -14 rotate 170 ease out; 15: x 80 y 77 rotate 360 ease in', '1-15', '-8 -42'):
             use('item27', (-8, -42), .68)
         for side in (-1, 1):
@@ -225,7 +231,7 @@ def gem_half(side):
         path('M0-50l10 26 24 4zM34 8L10 11 0 36z', '#ffffff', alpha=.16)
         path('M0-32l20 17L0 8z', '#ffffff', alpha=.1)
         line('M20-15L34 8M20 3l14-23', '#f6e6ff', .3, .7)
-    path(star(20 * side, -6 + 22 * side, 6, 4, .14), '#ffffff')
+    oval(20 * side, -6 + 22 * side, 1.6, 5, '#ffffff', alpha=.55, transform=f'rotate({-35 * side} {20 * side} {-6 + 22 * side})')
 
 
 def diamond():
@@ -238,9 +244,6 @@ def diamond():
         table(DARK_WOOD, 20)
         path('M-66 26H66l26 40H-92z', ball('#7d2438'), GILT, .8)
         line('M-62 29H62l22 34H-84z', GILT, .5, dash='2 1.4')
-        for x, y, colour in ((-62, 54, 'emerald'), (-52, 58, 'sapphire'), (-68, 60, 'amber'), (46, 58, 'aqua')):
-            shadow(x + 1, y + 2, 5, 1.6)
-            path(star(x, y, 3.4, 3, 1), f'url(#it-{colour})', '#ffffff', .3)
         pile(-96, 34, 3, 30, 5)
         shadow(72, 42, 22, 5)
         lathe(70, 42, (15, 0, 13, 4, 5, 8, 7, 14, 3, 19, 3, 92, 5, 96, 1, 101), barrel(METAL))
@@ -252,10 +255,10 @@ def diamond():
         lamplight()
     with target('box15', 15):
         area(-40, -70, 96, 112)
-        with moving('9:; 14: scale 1.5', '1-14', '0 -7'):
+        with moving('9:; 14: scale 1.5 y -10', '1-14', '0 -7'):
             use('item30', (0, -7), .56)
         for side in (-1, 1):
-            with moving(f'8:; 13: rotate {48 * side} x {7 * side} ease out', pivot='0 36'):
+            with moving(f'8:; 13: rotate {27 * side} x {3 * side} ease out', pivot=f'{4 * side} 36'):
                 gem_half(side)
         with group(tw_on='1-8'):
             line('M0-49V35', '#ffffff', .7, dash='2 2')
@@ -267,7 +270,7 @@ def diamond():
             wanted(27, 0, -59, .3)
             use('item27', (0, -59), .3, tw_on='2-')
         burst(0, -7, 44, 8, 14, '#e6c4ff')
-        prize(30, 0, -7, .84, 15)
+        prize(30, 0, -17, .84, 15)
 
 
 def shells():
@@ -300,24 +303,59 @@ def shells():
             hollow(item, (x, -6), .82)
         shadow(2, 64, 48, 6)
         rect(-40, 42, 80, 22, face('#583a8b'), GILT, 1, r=4)
-        with group(clip='M-40 43h80v20h-80z'):
-            hollow(32, (0, 53), .8, 48)
+        for side, item in ((-1, 18), (1, 19)):
+            wand_cover(side, item)
         lamplight()
     with target('box16', 23):
         area(-78, -36, 156, 102)
         for name, x, item in (('a1', -50, 18), ('a2', 50, 19)):
             keys = (f'6:; 11: x {-x * .6:g} y {-x * .5:g} rotate 150 ease in; '
                     f'16: x {-x} y -2 rotate 360 scale .4 alpha .3 ease out; 17: alpha 0')
-            with moving(keys, pivot=f'{x} -6'), group(tw_name=name):
-                use(f'item{item}', (x, -6), .82)
+            with group(tw_name=name):
+                with moving(keys, pivot=f'{x} -6'):
+                    use(f'item{item}', (x, -6), .82)
+                with group(tw_on='1-19'):
+                    wand_rest(x // 50)
         with moving('2:; 5: y -22 rotate -70; 8: rotate -20; 11: rotate -110; 14: rotate -80; 19: alpha 0', '2-19', '-20 53'):
             use('item32', (0, 53), .8, 48)
+        with group(tw_on='20-'):
+            emptied()
         with moving('5: alpha 0; 8: alpha 1 rotate 50 ease linear; 17: rotate 260 scale .3 ease linear', '5-17', '0 -8'):
             twinkles(0, -8, 56, 26, '#b9fff6', 4)
         with moving('15: scale .1 rotate -40; 22: scale 1 rotate 0 ease out', '15-22', '0 -6'):
-            use('item33', (0, -6), 1.1)
+            use('item33', (0, -6), .8)
         burst(0, -8, 56, 14, 22)
-        prize(33, 0, -6, 1.1, 23)
+        prize(33, 0, -6, .8, 23)
+
+
+WAND_REST = 'M-38 44h76v18h-76z'
+
+
+def wand_cover(side, item):
+    """A brass leaf that keeps half of the wand's rest shut until the shell of its side is on its stand."""
+    with group(scale=f'{side} 1'):
+        solid('M1 44h37v18H1z', '#c8943c', face)
+        line('M4 47h31v12H4z', '#6d4212', .5)
+        disc(4, 53, 1.3, ball(METAL), INK, .3)
+    use(f'item{item}', (20 * side, 53), .2, opacity=.35)
+
+
+def wand_rest(side):
+    """The half of the rest that the shell of this side opens: its leaf folds back on the hollow of the wand."""
+    with group(clip=f'M{-38 if side < 0 else 0} 44h38v18h-38z'):
+        rect(-38, 44, 76, 18, face('#3a2460'))
+        hollow(32, (0, 53), .8, 48)
+    with group(scale=f'{side} 1'):
+        solid('M38 43l5-3v24l-5-2z', '#c8943c', face)
+
+
+def emptied():
+    """Once the wand and the shells are gone: plain stands and an empty rest, which want nothing more."""
+    for x in (-50, 50):
+        disc(x, -6, 25, ball('#1f5a66'))
+        disc(x, -6, 25, None, '#0e2a30', 1.2, .6)
+    rect(-38, 44, 76, 18, face('#3a2460'))
+    mirrored(lambda: solid('M38 43l5-3v24l-5-2z', '#c8943c', face))
 
 
 def cover():

@@ -119,6 +119,13 @@ def candlestick(x, y, height=14):
     candle(x, y - 18, height)
 
 
+def potted_fern(x, y, size=1):
+    """A little fern, for a shelf: scenery that is plainly no item."""
+    for lean, length in ((-70, 13), (-25, 16), (20, 15), (65, 12)):
+        frond(x, y - 6 * size, length * size, lean, '#3f8046')
+    lathe(x, y, (3.6 * size, 0, 5 * size, 6 * size, 5.6 * size, 7.5 * size), barrel('#b5613a'))
+
+
 def jar(x, y, r, height, colour):
     lathe(x, y, (r * .85, 0, r, 2, r, height * .62, r * .45, height * .82, r * .5, height), barrel(colour))
     rect(x - r * .42, y - height - 2, r * .84, 2.4, barrel('#b98a52'), r=.5)

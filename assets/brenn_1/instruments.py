@@ -4,7 +4,7 @@ from kit.drawing import polygon, polyline, spokes, star
 from furnish import GILT, METAL, PALE_WOOD, PAPER, WOOD, books, candle, candlestick, constellation, handwriting, ivy, jar, pile
 from paints import BRASS, SHADE, ball, barrel, face, haze, roll
 from sketch import INK, circle, disc, group, lathe, line, mirrored, oval, path, rect, rng, rod, shadow, solid
-from still_life import CHINA, STEEL, note, studs
+from still_life import CHINA, cushion, note, studs
 
 CRIMSON, NAVY = '#8c2b3a', '#22356e'
 
@@ -166,15 +166,11 @@ def carpet():
             path(''.join(star(x, y, 7, 4) for x in (35, 115, 191) for y in (36, 108)), '#e6c583')
 
 
-def trunk():
-    with group('trunk', (668, 470)):
-        shadow(0, 0, 64, 10, 1)
-        rect(-44, -38, 92, 38, face('#4a3a5c'), INK, r=2)
-        solid('M-45-38Q-45-60-30-62H34Q49-60 49-38z', '#4a3a5c', roll)
-        for x in (-30, 26):
-            rect(x, -62, 8, 62, barrel(WOOD), INK, .3)
-            studs([(x + 4, y) for y in range(-56, 0, 10)])
-        rod('M-45-38H49', METAL, 2)
+def cushions():
+    """Floor cushions for the night watch. They lie under the Eye's counter, so they are soft and open nothing."""
+    with group('cushions', (662, 462)):
+        cushion(0, 0, 30, '#4a3a5c')
+        cushion(4, -11, 24, '#8c2f48')
 
 
 def stores():
@@ -182,17 +178,6 @@ def stores():
         pile(326, 464, 6, 36, 6)
         pile(354, 474, 3, 32, 6)
         candlestick(326, 428, 8)
-    with group('dropped-notes'):
-        for x, y, turn in ((372, 440, -24), (386, 458, 18)):
-            with group(at=(x, y), scale='1 .45'):
-                note(0, 0, turn, 24, 9)
-    with group('clock-weights', (516, 464)):
-        for x, y, size in ((-4, -4, 1), (12, 1, .72), (-13, 3, .5)):
-            with group(at=(x, y), scale=size):
-                shadow(3, 0, 17, 4, 1)
-                rod(circle(0, -25, 3.4), STEEL, 1.4)
-                lathe(0, 0, (9, 0, 9, 3, 8, 16, 6, 20, 2, 22), barrel('#5a6274'))
-                line('M-8.8-4Q0-1 8.8-4M-8-15Q0-12.4 8-15', GILT, 1)
     with group('map-tubes', (566, 368)):
         shadow(3, 0, 17, 4, 1)
         for turn, length in ((-13, 40), (12, 36), (0, 46)):
@@ -205,6 +190,6 @@ def stores():
 
 
 def furnishings():
-    for draw in (carpet, night_watch, armillary, trunk, stores):
+    for draw in (carpet, night_watch, armillary, cushions, stores):
         draw()
     candelabrum(682, 380)

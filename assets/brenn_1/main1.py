@@ -3,10 +3,11 @@
 from kit.drawing import arch, define_gradient, polar, polygon, polyline, spokes, star
 
 from furnish import (DARK_WOOD, GILT, IRON, METAL, PALE_WOOD, PAPER, WOOD, books, candlestick, cobweb, constellation, cracks, define_books,
-                     define_leaves, flame, frond, handwriting, ivy, jar, ledge, night, page_paint, panel, pile, specks, turned_leg)
+                     define_leaves, flame, frond, handwriting, ivy, jar, ledge, night, page_paint, panel, pile, potted_fern, specks,
+                     turned_leg)
 from paints import BRASS, GLASS, GOLD, SHADE, ball, barrel, face, haze, pattern, roll, tone
-from sketch import (INK, area, camera, circle, disc, group, hollow, lathe, line, mirrored, oval, path, pickup, rect, rng, rod, scene,
-                    shadow, solid, use)
+from sketch import (INK, area, camera, circle, disc, eye_piece, group, hollow, lathe, line, mirrored, oval, path, pickup, rect, rng, rod,
+                    scene, shadow, solid, use)
 
 VANISHING_X, HORIZON, FLOOR = 365, 215, 348
 STONE = '#8f8784'
@@ -197,7 +198,7 @@ def hearth():
     with group('mantel-things'):
         candlestick(34, 232, 18)
         candlestick(176, 232, 11)
-        jar(58, 232, 6, 19, '#3c7f86')
+        potted_fern(58, 232, 1.1)
         pile(148, 232, 2, 22, 4)
         lathe(148, 224, (2.5, 0, 5, 3, 5.5, 7), barrel('#e6e2d8'))
         line('M153 218q4 0 0 4M143 219h10', '#3d62a0', .8)
@@ -250,7 +251,6 @@ def spark_machine():
         rect(-38, 286, 78, 70, face(WOOD), INK)
         for y in (293, 313, 333):
             panel(-33, y, 68, 17, PALE_WOOD)
-            rod(f'M-19 {y + 7}q4 6 8 0M13 {y + 7}q4 6 8 0', METAL, 1.1)
         for x in (-32, 34):
             oval(x, 359, 5, 4, ball(DARK_WOOD))
         path('M-47 277h82l8 7h-84z', tone(PALE_WOOD, .1))
@@ -470,15 +470,10 @@ def desk():
         solid('M-108 380H112v30H46q-6-10-20-10H-22q-14 0-20 10h-66z', WOOD, face)
         for x, w, h in ((-102, 56, 18), (-38, 80, 10), (50, 56, 18)):
             panel(x, 387, w, h, PALE_WOOD)
-            disc(x + w / 2, 387 + h / 2, 2.3, ball(METAL), INK, .3)
         path('M-94 340H92l28 37H-116z', face('#b07844'), INK)
         ledge(-117, 376, 238, WOOD, 5)
     with group('desk-things'):
         path('M362 345h110l14 27H354z', face('#2c5a48'), GILT, .5)
-        with group(at=(478, 366), scale='1 .42'), group(turn=18):
-            rect(-13, -14, 30, 24, face(PAPER), '#8a6630', .3)
-            line('M-13-14L2 0l15-14', '#8a6630', .4)
-            disc(2, 0, 3.6, ball('#b8202c'))
         shadow(378, 368, 9, 2.5)
         lathe(376, 367, (5, 0, 6, 3, 4.5, 7, 2.2, 8, 2.8, 10), barrel('#26305c'))
         solid('M376 357C372 346 366 338 363 324c9 6 14 18 13 33z', '#f1ece2', face)
@@ -573,4 +568,4 @@ with scene('main1', 'The study.'):
     camera(9, 422, 346, 5.5, 80, 52)
     camera(11, 365, 163, 2.6, 140, 140)
     camera(17, 104, 118, 4, 72, 96)
-    use('eye-piece', (102, 262), tw_name='obj_pit4', tw_on='main1')
+    eye_piece('obj_pit4', 'main1', (102, 262))

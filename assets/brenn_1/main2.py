@@ -6,10 +6,10 @@ from kit.drawing import arch, define_gradient, polar, polygon, polyline, spokes,
 
 import curios
 from furnish import (DARK_WOOD, GILT, IRON, METAL, PALE_WOOD, PAPER, WOOD, books, candlestick, cracks, cubby, define_books, define_leaves,
-                     handwriting, ivy, jar, ledge, night, panel, pile, turned_leg)
+                     handwriting, ivy, jar, ledge, night, panel, pile, potted_fern, turned_leg)
 from paints import BRASS, SHADE, ball, barrel, face, haze, roll, tone
-from sketch import (INK, area, camera, circle, disc, group, hollow, lathe, line, mirrored, oval, part, path, pickup, rect, rng, rod, scene,
-                    shadow, solid, use)
+from sketch import (INK, area, camera, circle, disc, eye_piece, group, hollow, lamp, lathe, line, mirrored, oval, part, path, pickup,
+                    rect, rng, rod, scene, shadow, solid, use)
 
 CENTRE, HORIZON = 358, 250
 PIERS = (-24, 92, 198, 304, 412, 518, 624, 730, 840)
@@ -284,7 +284,7 @@ def casket():
         ledge(416, 317, 100, WOOD)
     with group('casket', (465, 315)):
         candlestick(-39, 0, 12)
-        jar(39, 0, 5, 17, '#3c7f86')
+        potted_fern(39, 0)
         shadow(2, 0, 38, 5)
         mirrored(lambda: solid('M20-4h8q3 3 1 5h-7z', METAL))
         solid('M-28-3V-44Q0-64 28-44V-3z', '#6b3220', face)
@@ -314,8 +314,14 @@ def casket_doors():
             use('item4', (0, -30), .36, -32, tw_on='2-')
 
 
+BUGS = ((-18, 7, .27), (18, 8, .3))  # the medallions: where each bug is pinned, which, and its size
+
+
 def specimen_case():
-    """Two beetles are missing from the collection; with them in place the little doors open."""
+    """The beetle and the ladybird are missing from the collection; with both in, the little doors open.
+
+    The two lamps over the doors count what has gone in, since either bug may come first.
+    """
     def butterfly(x, y, colour, size):
         with group(at=(x, y), scale=size):
             mirrored(lambda: [solid('M0 0C2-7 10-8 9-3 8 0 5 1 4 1 9 4 4 10 0 2z', colour),
@@ -327,32 +333,26 @@ def specimen_case():
         rect(-30, -54, 60, 54, face('#6b3220'), INK, r=2)
         rect(-27, -51, 54, 48, face('#e6d6a8'), GILT, .7)
         rect(-27, -51, 54, 4, SHADE, alpha=.5)
-        for x, colour in ((-17, '#3a8fe0'), (0, '#f0902a'), (17, '#a468d8')):
+        for x, colour in ((-17, '#3a8fe0'), (17, '#a468d8')):
             butterfly(x, -41, colour, .78)
             handwriting(x - 4, -33.5, 13, 1)
-        for x in (-18, 18):
+        rect(-7.5, -45.5, 15, 8, face('#dba848'), '#6d4212', .5, r=2)
+        for x, item, size in BUGS:
             disc(x, -19, 8.2, face('#dba848'), '#6d4212', .6)
-            hollow(7, (x, -19), .27)
+            hollow(item, (x, -19), size, trace=.12)
             rect(x - 5, -8.5, 10, 3, '#fff6e0', '#8a6630', .2)
             handwriting(x - 4, -6.6, 13, 1)
         path(arch(0, -30, 9, -5), ball('#1f2c5c'), '#6d4212', 1)
 
 
 def specimen_lock():
-    with part('set-beetle'):
-        disc(0, 0, 7.8, 'url(#it-amber)', '#6d4212')
-        with group(scale=.25):
-            with group(stroke='#4a230d'):
-                mirrored(lambda: use('it-legs'))
-            disc(0, -12, 7, '#4a230d')
-            oval(0, 6, 13, 17, ball('#8a4a1a'))
-            line('M0-10V23', '#ffd873', 1.2)
-        line('M-5.5-2a6 6 0 0 1 4-4', '#ffffff', .8, .85)
     with group('specimen-lock', (251, 248), tw_name='box5', tw_frames=7):
         area(-30, -54, 60, 54)
-        for name, x in (('a1', -18), ('a2', 18)):
-            with group(at=(x, -19), tw_name=name, tw_frames=2):
-                use('set-beetle', tw_on='2')
+        for number, x in ((1, -3.4), (2, 3.4)):
+            lamp(number, (x, -41.5), 2.1)
+        for x, item, size in BUGS:
+            with group(tw_on='2-'):
+                use(f'item{item}', (x, -19), size, surface='cast')
         pickup('pt1', 21, (0, -17), .31, tw_on='2-')
         for side in (1, -1):
             with group(tw_pivot=f'{9 * side} -17', tw_keys='2: scalex 1; 7: scalex .12'), group(scale=f'{side} 1'):
@@ -400,7 +400,7 @@ with scene('main2', 'The library.'):
     camera(45, 100, 402, 3.8, 76, 90)
     camera(49, 268, 400, 5.5, 76, 48)
     camera(52, 386, 392, 5.5, 68, 52)
-    use('eye-piece', (648, 150), tw_name='obj_pit3', tw_on='main2')
+    eye_piece('obj_pit3', 'main2', (648, 150))
     with group(at=(145, 290), tw_name='main1', tw_on='main2', tw_button=''):
         use('arrow-right', (-6, 28), .62, -90)
         area(-36, -84, 72, 138)

@@ -4,9 +4,9 @@ import random
 from kit.drawing import define_gradient, disc, group, oval, path, polyline, rect, ring, tag, ways
 
 import plants
-from brushes import (BRASS, CREAM, GOLD, INK, IRON, MOONLIGHT, STONE, WOOD, at, bearing, cameras, candle, chain, course, floor_circle,
-                     full_moon, glass, ground, halo, lantern, lighting, line, moon, pickup, prop, rod, shadow, sparkle, specks, stars,
-                     streak, tint, turned, use, wall, write_room)
+from brushes import (BRASS, CREAM, GOLD, INK, IRON, MOONLIGHT, STONE, WOOD, at, bearing, cameras, candle, chain, course, eye_piece,
+                     floor_circle, full_moon, glass, ground, halo, lantern, lighting, line, moon, pickup, prop, rod, shadow, sparkle,
+                     specks, stars, streak, tint, turned, use, wall, write_room)
 from main3_targets import DISC, targets
 from paints import ball, barrel, face, roll, tone
 from plants import GREENS, SHADED, bush, monstera, pot, spray, toadstool, vine
@@ -150,7 +150,7 @@ def cobweb():
                 [disc(*point, rng.uniform(.35, .8), ball("#d8f0ff")) for turn in turns for point in rng.sample(turn, 4)],
                 at(5, 6, line(legs, "#d9a860", .55), line(legs, "#d9a860", .55, transform="scale(-1 1)"),
                    oval(0, 3, 2.8, 3.7, ball("#c9822e")), disc(0, -1.4, 1.7, ball("#7a4a22")),
-                   line("M0 1v4M-1.3 2.6h2.6", "#fff3d6", .5), turn=20), sparkle(-14, -11, 2.4), sparkle(18, -8, 1.8))
+                   line("M0 1v4M-1.3 2.6h2.6", "#fff3d6", .5), turn=20), [[halo(x, y, 2.4, "#d8f0ff", .6), disc(x, y, .9, ball("#f4fbff"))] for x, y in ((-14, -11), (18, -8))])
 
 
 def orchids():
@@ -166,7 +166,7 @@ def orchids():
 
 def wind_chime():
     tubes = [[line(f"M{x} -22v7", CREAM, .25), rect(x - 1.4, -15, 2.8, length, barrel("#b9cad2"), .6),
-              line(f"M{x} {length - 15}v4", CREAM, .25), sparkle(x, length - 8, 3.4, GOLD)]
+              line(f"M{x} {length - 15}v4", CREAM, .25), path(f"M{x} {length - 11}q3 4 0 6.5-3-2.5 0-6.5z", ball(GOLD))]
              for x, length in ((-19, 24), (-13, 34), (13, 30), (19, 20))]
     return prop("wind-chime", 268, 120, chain(0, -80, -33), tubes, rod("M-22-21Q-10-20 0-28 10-20 22-21", BRASS, 2),
                 moon(0, -31, 5, ball(GOLD)), line("M0-26V-6", CREAM, .3), line("M0-8q-2.5 2 0 3.5", GOLD, .7))
@@ -283,7 +283,6 @@ def potting_bench():
                 oval(0, -5, 14, 3.4, "#b9c8cc"), oval(0, -4.6, 11.6, 2.3, "#3a281c"), line("M-11-2Q0 2 11-2", "#3a62a8", .7),
                 at(27, -5, rect(-7, -18, 14, 18, face(CREAM)), path("M-7-18H7L0-14z", "#c9b68a"), line("M0-2V-8", GREENS[0]),
                    use("blossom", 0, -9, 0, .5, "#d8503c"), turn=8),
-                at(30, 2, path("M0 0Q-8-4-15 0-8 3 0 0", face("#b9c4c8")), rod("M0 0H12", "#b0482e", 2.2), turn=-6),
                 oval(48, -6, 5, 1.6, ball(BRASS)), candle(48, -6, 10))
 
 
@@ -411,4 +410,4 @@ if __name__ == "__main__":
                      tortoise(),
                      cat_in_chair(), id="props"),
                group(loose_items(), clips, id="live"), light(), cameras(VIEWS),
-               use("eye-piece", 288, 268, tw_name="obj_pit2", tw_on="main3"), ways("main3", "main2", "main4"))
+               eye_piece("obj_pit2", "main3", (288, 268)), ways("main3", "main2", "main4"))

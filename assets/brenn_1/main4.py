@@ -6,7 +6,7 @@ from kit.drawing import define_gradient, disc, group, oval, path, polyline, rect
 import furnish
 import instruments
 import plants
-from brushes import (BRASS, CREAM, FLAME, GOLD, INK, IRON, MOONLIGHT, STONE, WOOD, at, bearing, cameras, candle, chain, course,
+from brushes import (BRASS, CREAM, FLAME, GOLD, INK, IRON, MOONLIGHT, STONE, WOOD, at, bearing, cameras, candle, chain, course, eye_piece,
                      floor_circle, full_moon, gear, glass, ground, halo, item, lantern, lighting, line, moon, nested, pickup, pile, prop,
                      rivets, rod, shadow, sparkle, specks, stars, streak, sun, ticks, tint, turned, use, wall, write_room)
 from main4_targets import OAK, targets
@@ -20,7 +20,7 @@ WHALE = "M40 2C40-16 12-18-4-4Q-14 4-20-4L-16-14-23-9-31-12-26-2C-24 14-6 20 10 
 SWAN = "M-26 12L-14 6Q-28-8-26-24-12-14-2-6-2-18 6-27 12-12 10 0 20-2 22-10 26-18 32-13L38-10 30-9C26-6 28 10 10 14Q-6 20-26 12"
 
 VIEWS = [
-    (5, 122, 240, 3.6, "76 190 94 104"), (23, 232, 216, 5, "196 184 70 62"), (37, 308, 288, 3.8, "238 252 146 80"),
+    (5, 122, 240, 3.6, "76 190 94 136"), (23, 232, 216, 5, "196 184 70 62"), (37, 308, 288, 3.8, "238 252 146 80"),
     (38, 474, 226, 4.8, "442 192 64 70"), (16, 584, 218, 4.2, "548 182 72 80"), (29, 520, 314, 5.8, "490 284 60 76"),
     (36, 626, 326, 3.9, "596 294 60 92"), (28, 92, 384, 4.8, "46 356 96 60"), (21, 238, 414, 4.2, "198 384 86 66"),
     (44, 454, 422, 4, "412 378 86 92"),
@@ -175,8 +175,7 @@ def mineral_shelf():
                 crystals(-18, -7, "#b07cf0"), disc(0, -14, 7, ball("#8a7a6a")), disc(0, -14, 5.2, "#dfeef0"), disc(0, -14, 3.8, "#2f8ab0"),
                 at(0, -14, ticks(1.4, 4.6, 14, "#c8f0ff", .4)),
                 [rect(x, y, 5.5, 5.5, face(GOLD)) for x, y in ((13, -12.5), (19, -12.5), (15.5, -17.5))],
-                crystals(21, 23, "#5fd8b0"), disc(-21, 17, 6, ball("#c9a878")),
-                line("M-21 17a1 1 0 0 1 2 0 2.4 2.4 0 0 1-4.6 0 3.8 3.8 0 0 1 7.4-.5", "#5a3c22"),
+                crystals(21, 23, "#5fd8b0"), crystals(-21, 23, "#e0664a"),
                 oval(0, 21.5, 11, 2, ball("#8c2f48")),
                 [[rect(x - 4, y + .4, 8, 2.2, CREAM), line(f"M{x - 2.6} {y + 1.5}h5", WOOD, .3)] for x in (-19, 0, 19) for y in (-7, 23)])
 
@@ -192,7 +191,7 @@ def chart_desk():
                 path("M-49-18H61L51 6H-66z", face("#2f6a58"), stroke=GOLD, stroke_width=.5),
                 path("M-27-17H34L28 6H-38z", face(CREAM)), rod("M-27-17L-38 6", "#e0cfa4", 3),
                 line("M14-5q3-2 5 0t-5 4-9-4 13-7 11 8", "#5a3c22", .4), nested(furnish.handwriting)(-28, -4, 15, 5), shadow(-2, -4, 12),
-                rod("M16 4L30-8 26 5", BRASS, .9), pile(-43, -8, 2, 22, 4),
+                pile(-43, -8, 2, 22, 4),
                 at(-43, -16, turned("M2 -6L2 -4Q5 -3 4.5 0", ball("#22305c")), path("M0-5Q0-20 10-27 9-14 0-5", face("#eef2f6")),
                    line("M0-5L8-23", STONE, .3)),
                 oval(46, -10, 7, 2.2, ball(BRASS)), candle(46, -10, 16))
@@ -250,4 +249,4 @@ if __name__ == "__main__":
                group(round_window(), nested(instruments.hangings)(), mineral_shelf(), orrery(), owl(), telescope(),
                      viewing_glass(), scrying_ball(), clutter(), bodies, nested(instruments.pigeonholes)(), chart_desk(), id="props"),
                group(loose_items(), clips, id="live"), light(), cameras(VIEWS),
-               use("eye-piece", 126, 118, tw_name="obj_pit1", tw_on="main4"), ways("main4", "main3", "main2"))
+               eye_piece("obj_pit1", "main4", (126, 118)), ways("main4", "main3", "main2"))

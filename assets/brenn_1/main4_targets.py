@@ -119,7 +119,8 @@ def stone_egg():
                          on="7-21"),
                   moving("6: scaley 0.1; 8: scaley 1; 11: alpha 1; 13: alpha 0", rod("M3-41Q0-38 0-29", VIOLET, 1.8), pivot="3 -41",
                          on="6-13"),
-                  moving("2: rotate 0; 6: rotate -110; 12: alpha 1; 15: alpha 0", item(23, 12, -44, 22), pivot="12 -44", on="2-15"))
+                  moving("2: rotate 0; 6: rotate -110; 12: alpha 1; 15: alpha 0", item(23, 12, -44, 22), pivot="12 -44", on="2-15"),
+                  moving("15: alpha 0; 18: alpha 1", use("item23-empty", 0, 31.5, 0, 19 / 56, stroke="none", stroke_width=1), on="15-"))
     return body, clip
 
 
@@ -152,10 +153,13 @@ def weight_shaft():
                 rect(-36, -65, 72, 8, roll("#8a5832"), 3), [rect(x, -66.5, 2.4, 11, barrel(ROPE), 1.2) for x in range(-12, 12, 2)],
                 rect(-41, -40, 18, 22, ball(BRASS), 3), hollow(28, -32, -29, 17),
                 [rect(x - 3.2, -8, 6.4, 8, face(IRON), 1) for x in (-32, 32)])
-    clip = target("box9", 7, 452, 448, (-36, -68, 72, 84),
+    cover = [rect(-39.5, -38.5, 15, 19, face("#c8943c"), 2, stroke="#6d4212", stroke_width=.5),
+             line("M-37-35h10M-37-23h10", "#6d4212", .4), disc(-32, -29, 1.2, ball(GOLD))]
+    clip = target("box9", 7, 452, 448, (-42, -68, 78, 84),
+                  moving("2: y -8 alpha 0; 4: y 0 alpha 1", cover, on="2-"),
                   moving("3: rotate 120; 7: rotate -200", gear(38, -61, 8), rod("M38-61l6 10", IRON, 1.8), disc(44, -51, 2, ball(PINE)),
                          pivot="38 -61"),
-                  group(at(0, 6, pail, size=.4, opacity=.6), sparkle(1, 5, 3.4, "#ffd8ff"), tw_on="1-3"),
+                  group(at(0, 6, pail, size=.4, opacity=.6), tw_on="1-3"),
                   group(moving("3: y 36; 4: y 32; 7: y -6", rod("M0-100V-42", ROPE, 1.5), ring(0, -40.5, 1.8, "#b9c4c8", .9),
                                group(halo(0, -32, 11, "#fff1c4", .3), item(28, -1, -32, 17, opacity=.25), tw_on="1"),
                                group(at(0, -10, pail), tw_on="4-7"), group(item(28, -1, -32, 17), tw_on="2-7")),

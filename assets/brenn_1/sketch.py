@@ -4,9 +4,9 @@ from contextlib import contextmanager
 from pathlib import Path
 
 from kit import drawing
-from kit.drawing import attribute_text, define, definitions, ellipse, fresh_id, inline, smooth, tag, transform, write_sheet
+from kit.drawing import attribute_text, define, define_gradient, definitions, ellipse, fresh_id, inline, smooth, tag, transform, write_sheet
 
-from paints import ball, haze, tone
+from paints import BRASS as BRASS_RIM, ball, haze, tone
 
 INK = '#1a0f10'
 PLAY_AREA = '0 45 717 435'  # what the bar and the inventory leave free, and a unit more
@@ -147,22 +147,62 @@ def area(x, y, w, h, **attributes):
     _body.append(drawing.area(x, y, w, h, **attributes))
 
 
-def hollow(item, at, scale, turn=0):
-    """A recess in the shape of an item, with a trace of the item's markings at its bottom."""
+def hollow(item, at, scale, turn=0, trace=.15):
+    """A recess in the shape of an item, with a trace of the item's markings at its bottom.
+
+    Items of a set share an outline; their hollows are told apart by a stronger `trace`.
+    """
     use(f'item{item}', at, scale, turn, 'hollow')
-    use(f'item{item}', at, scale, turn, opacity=.15)
+    use(f'item{item}', at, scale, turn, opacity=trace)
+
+
+def lamp(number, at, r):
+    """Socket a<number> of a target that takes a set of items in any order: a lamp, lit once one more has gone in.
+
+    The items show in their hollows only when the last one is in, for until then the art cannot tell which are.
+    """
+    with group(at=at, tw_name=f'a{number}', tw_frames=2):
+        disc(.3 * r, .5 * r, 1.5 * r, '#05040c', alpha=.45)
+        disc(0, 0, 1.4 * r, BRASS_RIM, INK, .3)
+        disc(0, 0, r, ball('#2c2a40'), INK, .25)
+        disc(-.35 * r, -.35 * r, .28 * r, '#9aa4c0', alpha=.5)
+        with group(tw_on='2'):
+            disc(0, 0, 3.6 * r, haze('#ffc95a'))
+            lit = define_gradient('lamp-lit', [(0, '#fffdf0'), (.5, '#ffe48a'), (1, '#f0a030')], radial=True, cx=.4, cy=.4)
+            disc(0, 0, r, lit, '#a86a1c', .25)
+            disc(-.3 * r, -.3 * r, .36 * r, '#ffffff')
+
+
+def glinting(item, scale, turn=0, surface='cast', size=1):
+    """An item that can be taken: warmth behind it, and over it the glint that every such item shows.
+
+    `size` enlarges the glint where the drawing is enlarged, as the close-ups of still_life.py are.
+    """
+    across = 56 * scale
+    use('glint-warmth', None, scale)
+    use(f'item{item}', None, scale, turn, surface)
+    use('glint', (across * .38, -across * .38), size)
+    use('glint', (-across * .44, across * .16), size * .55)
 
 
 def pickup(name, item, at, scale, turn=0, **attributes):
     with group(at=at, tw_name=name, **attributes):
-        use(f'item{item}', None, scale, turn, 'cast')
+        glinting(item, scale, turn)
         reach = max(9, 30 * scale)
         area(-reach, -reach, 2 * reach, 2 * reach)
 
 
-def camera(view, x, y, zoom, w, h):
-    """A close view of (x, y), reached by a button of w by h around that point."""
-    _body.append(drawing.camera(view, x, y, zoom, w, h))
+def eye_piece(name, room, at):
+    """A piece of the Eye, which glints like all that can be taken, and flies to the counter with its glint."""
+    with group(at=at, tw_name=name, tw_on=room):
+        use('eye-piece')
+        use('glint', (9, -8))
+        use('glint', (-11, 4), .55)
+
+
+def camera(view, x, y, zoom, w=48, h=48, button=None):
+    """A close view of (x, y), reached by a button of w by h around that point, or the box `button`."""
+    _body.append(drawing.camera(view, x, y, zoom, w, h, button))
 
 
 def text(words, box, size, colour, **attributes):

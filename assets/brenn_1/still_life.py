@@ -7,10 +7,11 @@ from kit.drawing import crescent, define_gradient, polar, polygon, spokes, star
 
 from furnish import DARK_WOOD, GILT, METAL, PALE_WOOD, PAPER, cracks, handwriting, ledge, specks
 from paints import SHADE, ball, barrel, face, haze, tone
-from sketch import INK, area, disc, glow, group, hollow, line, mirrored, path, rect, rng, rod, shadow, solid, use
+from sketch import INK, area, disc, glinting, glow, group, hollow, line, mirrored, path, rect, rng, rod, shadow, solid, use
 
 LEFT, TOP, WIDTH, HEIGHT = -120, -88, 268, 161
 STEEL, COPPER, CHINA, SPARK = '#8796a8', '#c9794a', '#dfe6ea', '#fff2b8'
+CLOSE_GLINT = 5 / 3  # a close-up is drawn three to one; this makes its glint as large as that of a room's close view
 
 
 def close_up(id=None, **attributes):
@@ -146,12 +147,9 @@ def beckon(x, y, radius):
 
 
 def prize(item, x, y, scale, last):
-    """The reward, offered on the last frame in a glimmer."""
+    """The reward, offered on the last frame, glinting as everything does that can be taken."""
     with group(at=(x, y), tw_name='pt1', tw_on=last):
-        with group(tw_frames=49, tw_play='loop', tw_class='Pulse'), moving('25: alpha .4 scale .88; 49: alpha 1 scale 1'):
-            disc(0, 0, 46 * scale, haze('#fff1c4'), alpha=.55)
-            twinkles(0, 0, 44 * scale, 9)
-        use(f'item{item}', None, scale, 0, 'cast')
+        glinting(item, scale, size=CLOSE_GLINT)
         area(-30 * scale, -30 * scale, 60 * scale, 60 * scale)
 
 

@@ -5,7 +5,7 @@ from kit.drawing import area, at, camera, ellipse, group, polar, polyline, spira
 
 from painting import (INK, barrel, beads, between, cord, dots, face, flat, globe, glow, groove, lighting, line, scatter, shadow, solid,
                       spotlights, tint)
-from props import cast_shadow, moss, recess, reward, root, turf, write_scene
+from props import cast_shadow, eye_piece, moss, recess, reward, root, turf, write_scene
 from stonework import courses, pebbles, rough_block, rough_stone
 
 OCHRE = ["#b48a54", "#a67c4e", "#bc9664", "#9c7a58"]
@@ -323,4 +323,4 @@ write_scene(
     camera(6, 586, 314, 3, button="542 242 90 142"),
     camera(7, 504, 434, 4.6, button="456 408 104 58"), camera(16, 270, 426, 4.4, button="256 412 60 54"),
     camera(24, 134, 174, 5.4, button="92 142 82 64"),
-    use("eye-piece", 507, 268, tw_name="obj_pit4", tw_on="main1"), ways("main1", "main4", "main2"))
+    eye_piece(507, 268, "obj_pit4", "main1"), ways("main1", "main4", "main2"))

@@ -6,7 +6,7 @@ from kit.drawing import area, at, between_points, camera, ellipse, group, mix, p
 from main2_targets import BONE, GOLD, GREY, SAND, furnace, furnace_clip, king, king_clip, mosaic_clip, mosaic_frame, tile_edge
 from painting import (INK, barrel, beads, between, cord, dots, face, flat, globe, glow, groove, lighting, line, scatter, seen_in, shadow,
                       solid, spotlights, tint)
-from props import cast_shadow, jar, moss, reward, root, rug, write_scene
+from props import cast_shadow, eye_piece, jar, moss, reward, root, rug, write_scene
 from stonework import courses, pebbles, rough_arch, rough_block
 
 WALL = ["#a8804c", "#987450", "#b08a58"]
@@ -138,7 +138,7 @@ def raven():
               line("M0-3q4 8 12 13M3-4q4 7 10 11M-1 0q2 5 7 8M-1-6q2 2 4 0 2 3 4 2", "#7c8cc8", .35),
               solid("M-11-18q-7 0-10 5l10 0z", face("#686070"), .3), flat(ellipse(-7.5, -16.5, 1.3), "#f8d060"),
               flat(ellipse(-7.7, -16.5, .7), "#000000"),
-              line(ellipse(-18, -10.5, 2.6), "#f4c850", .9), flat(ellipse(-18, -7.5, 1.3), "#38e0d0"), id="raven")
+              id="raven")
 
 
 def cobweb():
@@ -236,15 +236,13 @@ def mouse_in_helmet():
 
 
 def fallen_arms():
-    """The shield and sword that went with the helmet."""
+    """The shield that went with the helmet. Its sword is not drawn: lying loose, it would be taken for a thing to take."""
     shield = [solid(ellipse(0, 2, 30, 10), "#38220f"), solid(ellipse(0, 0, 30, 10), globe(BRONZE)),
               solid(ellipse(0, 0, 26, 8.2), face("#2c6468")),
               group(line(spokes(0, 0, 10, 24, 12), "#e0b860", 1.6), transform="scale(1 .32)"),
               beads(ellipse(0, 0, 28, 9.1), "#f8dc90", 1.1, 5), solid("M-7 1c0-9 14-9 14 0q-7 3-14 0z", globe(BRONZE))]
-    sword = [solid("M0-2.2h34l3 1.4-2 1 3 2H0z", face("#9898a4")), line("M2 0h29", INK, .35), glow(22, 0, 7, "#8c4820", .8, 2),
-             cord("M-11 0H0", OAK, 2.6), cord("M0-5.5v11", BRONZE, 2), solid(ellipse(-12, 0, 2.4), globe(BRONZE))]
-    return at(232, 442, shadow(-22, 4, 42, 14), at(-24, -2, shield, turn=-6), shadow(14, 19, 28, 4), at(4, 19, sword, scale=.85, turn=-7),
-              moss(-46, 7, 8, 2), pebbles(34, 4, 14, 5, 6, 2.4), id="fallen-arms")
+    return at(232, 442, shadow(-22, 4, 42, 14), at(-24, -2, shield, turn=-6), moss(-46, 7, 8, 2), pebbles(34, 4, 14, 5, 6, 2.4),
+              id="fallen-arms")
 
 
 def grave_earth():
@@ -287,9 +285,8 @@ def book_of_names():
 
 
 def staff_urn():
-    return [at(552, 438, shadow(2, 0, 28), cord("M-6-30l-9-44q-1-9 6-8 4 2 1 7", "#a89060", 2), cord("M-2-30l-3-34", "#587040", 1),
-               solid(ellipse(-5.5, -67, 2, 6), barrel(OAK), .3),
-               solid(ellipse(0, -34, 13, 3), "#1c100c"),
+    """It holds the forked stick alone: a crook or a reed beside it would be taken for another stick to take."""
+    return [at(552, 438, shadow(2, 0, 28), solid(ellipse(0, -34, 13, 3), "#1c100c"),
                solid("M-8 0c-14-12-14-24-3-30l-2-4q13 5 26 0l-2 4C22-24 22-12 8 0z", globe("#3c6c88")),
                line(zigzag(-16, -15, 6, 5.4, 5) + "M-16-24q16 4 32 0M-15-13q15 4 30 0", "#f4dca8", .7),
                beads("M-12-28q12 3 25 0M-12-8q12 3 25 0", "#f4dca8", 1.1, 2.4), id="staff-urn")]
@@ -342,4 +339,4 @@ write_scene(
     camera(42, 628, 94, 6.6, button="596 64 66 56"), camera(43, 588, 278, 5.5, button="548 252 80 52"),
     camera(45, 484, 436, 5.5, button="456 406 58 60"),
     camera(49, 226, 442, 6.4, button="200 412 62 50"), camera(52, 612, 345, 7, button="582 326 60 60"),
-    use("eye-piece", 34, 175, tw_name="obj_pit3", tw_on="main2"), ways("main2", "main1", "main3"), includes=["mosaic.svg"])
+    eye_piece(34, 175, "obj_pit3", "main2"), ways("main2", "main1", "main3"), includes=["mosaic.svg"])

@@ -39,7 +39,7 @@ def furnace():
               pebbles(-28, -96, 12, 1.5, 12, 3.6, GOLD),
               at(-68, -10, solid("M0 0l-22-15q-7 13 0 24z", face("#7c4828")), line("M-2 0l-21-8M-2 0l-23-2M-2 0l-22 5", INK, .5),
                  cord("M0-1l-22-15-6-2M0 1l-22 8-6 0", "#a87844", 2), cord("M0 0h7", GOLD, 2.5)),
-              cord("M70 4l4-44q4-5 0-9M76 4l-5-44q-4-5 0-9", "#585460", 1.1), pebbles(-26, 10, 34, 3, 16, 3, "#383038"), id="furnace")
+              pebbles(-26, 10, 34, 3, 16, 3, "#383038"), id="furnace")
 
 
 def furnace_clip():
@@ -59,10 +59,11 @@ def furnace_clip():
               group(cord("M-40-8v-27M-34-8v-31M-28-8v-32M-22-8v-31M-16-8v-27M-44-14h32M-44-27h32", "#585460", 1.2), tw_pivot="-28 -40",
                     tw_keys="13:; 21: scaley .12"),
               group(flat(FIREBOX, "#c8400c"), glow(-28, -16, 40, "#ff9c30", .6), tw_on="27-", tw_keys="27: alpha 0; 30: alpha 1"),
-              group(use("item24", -28, -21, .48), tw_on="23-30", tw_pivot="-28 -21",
-                    tw_keys="23: scale 1.7 y 8 alpha 0; 27: scale 1 y 0 alpha 1; 30: alpha 0"),
               group(fire(-37, .62), fire(-19, .66), fire(-28, .95), tw_on="27-", tw_pivot="-28 -7",
                     tw_keys="27: scale .3; 31: scale 1.15; 35: scale .95; 39: scale 1.08; 44: scale 1"),
+              # The fire ball stays in the firebox, burning, as it looks in its slot.
+              group(use("item24", -28, -21, .48), tw_on="23-", tw_pivot="-28 -21",
+                    tw_keys="23: scale 1.7 y 8 alpha 0; 27: scale 1 y 0 alpha 1; 31: scale .84 y 2"),
               group(solid("M-46-95q0-6 18-6t18 6q-18 7-36 0z", "#ffc838", .3), glow(-28, -97, 24, "#fff0a0", .8, 10), tw_on="29-",
                     tw_keys="29: alpha 0; 32: alpha 1"),
               group(line("M-8-85h19q6 0 6 6v6q0 6 6 6h18q6 0 6 8", "#ffd860", 3), tw_on="31-39",

@@ -7,7 +7,7 @@ from kit.drawing import at, both_sides, box, camera, ellipse, gradient, group, p
 from main3_targets import targets
 from painting import (INK, ball, between, carved, cord, dots, flat, glow, groove, lighting, line, oval, scatter, shadow, solid, spotlights,
                       tone)
-from props import candle, cast_shadow, grass, jar, moss, turf, write_scene
+from props import candle, cast_shadow, eye_piece, grass, jar, moss, turf, write_scene
 from stonework import boulder, crack, drum, inscription, masonry, passage, pebbles, voussoirs
 
 POOL = (365, 338)  # its centre
@@ -133,10 +133,11 @@ def ruined_walls():
 
 
 def fallen_column():
-    flutes = "".join(f"M-44 {y}h84" for y in (-10, -4, 3, 9))
-    return at(668, 446, shadow(0, 16, 66),
-              carved(solid("M-46-15H42q8 15 0 30H-46z", "ochre"), groove(flutes), ball(-46, 0, 8, "chalk", 15), crack(4, -15, 28),
-                     boulder(-62, 16, 9, 6, "ochre")), moss(10, -14, 22), use("fern-clump", 38, 20, 1, -10), turn=-7, id="fallen-column")
+    """Rubble of flagstones under the Eye: flat and broken, so that it is not taken for a log or a thing to use."""
+    return at(668, 446, shadow(0, 12, 60, 12),
+              carved(solid("M-52 13L-44 0L-16-5L6-3L30-7L48 2L52 14z", "dusk"), solid("M-30 2L-22-9L2-11L8-4z", "umber"),
+                     crack(4, -4, 28), boulder(-62, 16, 9, 6, "ochre")),
+              moss(10, -6, 22), use("fern-clump", 38, 20, 1, -10), turn=-4, id="fallen-column")
 
 
 def stalactite(x, y, width, length, material):
@@ -463,4 +464,4 @@ write_scene(
     offerings(), fallen_column(),
     group([use("wall-torch", x, y) for x, y in TORCHES], moths(), id="torches"),
     targets(), light(), CAMERAS,
-    use("eye-piece", 596, 190, turn=-8, tw_name="obj_pit2", tw_on="main3"), ways("main3", "main2", "main4"))
+    eye_piece(596, 190, "obj_pit2", "main3", turn=-8), ways("main3", "main2", "main4"))

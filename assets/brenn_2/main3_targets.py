@@ -23,11 +23,13 @@ def water_finder():
                        cord("M13.5 15l4.5-3.5", "gold", 1.6))]
     fixed = at(128, 272, shadow(4, 64, 62), flat(archway(0, 62, 37, 121), "alcove"), carved(niche),
                carved(body, slab(0, 57, 48, 8), drum(0, 46, 17, 12, "slate")),
-               item(11, -9.5, -31, .29), recess(11, 9.5, -31, .3), recess(22, 0, 19, .5, -24), flat("M-9-15h18v12q-9 4-18 0z", "#1c0f0c"),
+               item(11, -9.5, -31, .29), recess(11, 9.5, -31, .3), flat("M-9-15h18v12q-9 4-18 0z", "#1c0f0c"),
                solid("M-9-15.5Q-3-20 0-18Q3-20 9-15.5z", "clay"), oval(0, 46, 14, 3, "#08202c"),
                line("M-15 54" + "q2.5-3 5 1t5 0" * 3, "#9fdcdc", .6), moss(-38, 57, 9), moss(-24, -56, 9), id="water-finder")
     jaw = [solid("M-10-15.5h20v12Q0 6-10-3.5z", "chalk"), solid("M-9-15.5H9Q0-7-9-15.5z", "clay"), line("M-4-5q4 2 8 0", INK, .45)]
     clip = at(128, 272,
+              # The hands show the stick's shape only once the eye is in: until then they would ask for it too soon.
+              fade_in(8, 13, recess(22, 0, 19, .5, -24)),
               keyed("2: alpha 0 scale 1.6; 5: alpha 1 scale 1", item(11, 9.5, -31, .29), pivot="9.5 -31", on="2-"),
               fade_in(5, 8, glow(-9.5, -31, 10, "amber", .7), glow(9.5, -31, 10, "amber", .7)),
               reward(12, 0, -7.5, .3, tw_on="6-13", tw_keys="6: alpha 0; 10: alpha 1"),
@@ -91,8 +93,9 @@ def dry_font():
               reward(15, 0, -19, .38, tw_on="22-30", tw_keys="22: alpha 0 scale .4 y 8; 29: alpha 1 scale 1 y 0", tw_pivot="0 -19"),
               keyed("7: alpha 0; 8: alpha 1; 15:; 17: alpha 0", line("M-24-29Q-18-26-17-6", "#7fe4ee", 2.2),
                     line("M-24-29Q-18-26-17-6", "#fff", .7), dots(scatter(-17, -8, 6, 3, 12), "#e8ffff", .9), on="7-17"),
-              keyed("2: alpha 0; 4: alpha 1; 8: rotate 88; 15: rotate 108; 19: alpha 0", item(14, -34, -34, .42), pivot="-34 -34",
-                    on="2-19"),
+              # The cup pours, and is set down in its place in the font's foot.
+              keyed("2: alpha 0 x -34 y -58 scale 1.135; 4: alpha 1; 8: rotate 88; 15: rotate 108; 19: rotate 0; 25: x 0 y 0 scale 1",
+                    item(14, 0, 24, .37), pivot="0 24", on="2-"),
               area(-38, -34, 76, 74), tw_name="lotus", tw_frames=30)
     return fixed, clip
 

@@ -1,12 +1,12 @@
 """Writes main4.svg, the sanctum: a painted rotunda around the great round door."""
 import random
 
-from kit.drawing import at, both_sides, box, camera, ellipse, gradient, group, polar, polyline, spiral, spokes, symmetric, tag, use, ways
+from kit.drawing import at, both_sides, box, camera, ellipse, gradient, group, polar, polyline, spiral, spokes, star, symmetric, tag, use, ways
 
 from main4_targets import targets
 from painting import (INK, archway, ball, between, carved, cord, dots, flat, glow, groove, lighting, line, oval, scatter, shadow, solid,
                       spotlights, tone)
-from props import candle, cast_shadow, jar, rug, write_scene
+from props import candle, cast_shadow, eye_piece, jar, rug, write_scene
 from relief import horned_relief
 from stonework import crack, drum, inscription, masonry, passage, slab, voussoirs
 
@@ -177,7 +177,7 @@ def tapestry():
 
 
 def instruments():
-    """The mourners' lyre, drum and flute, left on their rug."""
+    """The mourners' lyre and drum, left on their rug; nothing so small as to look like a thing to take."""
     lyre = [both_sides(cord("M9 8C22-4 6-16 14-30q3-4 6-1", "gold", 3.6)), cord("M-16-24h32", "gold", 2), ball(0, 12, 15, "clay", 12),
             groove(ellipse(0, 12, 11.5, 8.5), .4), oval(0, 9, 3.5, 3.5, INK)]
     strings = line("".join(f"M{u * 3.2}-24L{u * 1.6} 17" for u in range(-3, 4)), "#fff0c8", .35)
@@ -187,8 +187,8 @@ def instruments():
         70, 428, shadow(-20, 19, 44), carved(bolster), cast_shadow(-12, 24, 12, -18, 12), cast_shadow(23, 27, 12, -14, 11),
         at(-14, 0, carved(lyre), strings, cord("M-6 17h12", "chalk", 1.4), turn=-7),
         carved(solid("M8 4Q7 18 13 26Q23 30 33 26Q39 18 38 4z", "blood"), line("M9 7l5 18 4-16 5 18 5-18 4 16 5-18", "#f0dcb0", .7),
-               ball(23, 4, 15.5, "chalk", 4.5), cord("M-6 33l24 3", "chalk", 2.2)),
-        line(ellipse(23, 4, 6, 1.7), "#93231f", .7), dots([(x, 33.7 + x / 8) for x in (1, 5, 9, 13)], INK, .9),
+               ball(23, 4, 15.5, "chalk", 4.5)),
+        line(ellipse(23, 4, 6, 1.7), "#93231f", .7),
         carved(cord("M26 2l15-9", "timber", 1.3), ball(25, 2.4, 2.4, "chalk")),
         shadow(48, 19, 10), ball(48, 17, 7, "bronze", 2.2), candle(48, 16, 11)), id="instruments")
 
@@ -208,11 +208,9 @@ def hoard():
               solid("M-54 26Q-44 10-26 12H26Q44 8 62 26Q40 36 0 35T-54 26z", "#8c5c1c"), coins((-36, 19, 15, 6, 44), (41, 19, 17, 6, 50)),
               carved(chest), coins((0, -3, 21, 5, 60), (2, 28, 54, 7, 190), (-6, 34, 68, 8, 22)),
               solid("M-4-8l-2-10 5 4 3-7 3 7 5-4-2 10q-6 2-12 0z", "gold"),
-              [ball(*gem)
-               for gem in ((2, -11, 1.5, "blood"), (-14, -6, 2.6, "violet"), (15, -4, 2.2, "aqua"), (-30, 26, 2, "blood"),
-                           (28, 29, 2, "jade"))],
-              line("M6-2q2 16 8 8t7-8", "#fff6e8", 1.7, stroke_dasharray=".01 1.9"),
-              [use("gilt-star", x, y, .8) for x, y in ((-18, 27), (40, 17), (-8, -6))], id="hoard")
+              # Only the crown has stones: loose gems would be taken for the ruby's kind.
+              ball(2, -11, 1.5, "blood"),
+              line("M6-2q2 16 8 8t7-8", "#fff6e8", 1.7, stroke_dasharray=".01 1.9"), id="hoard")
 
 
 def hound():
@@ -265,7 +263,8 @@ def light():
 def definitions():
     yield gradient("night-vault", [(0, "#0c1030"), (.6, "#141c4c"), (1, "#2c4084")], x2=0, y2=1)
     yield gradient("first-light", [(0, "#8fc4e8"), (.35, "#fff4c8"), (1, "#f0a040")], x2=0, y2=1)
-    yield tag("path", id="gilt-star", d="M0-3L.7-.7 3 0 .7.7 0 3-.7.7-3 0-.7-.7z", fill="#ffd878")
+    # Eight points: a four-pointed one would be taken for the glint of something loose.
+    yield tag("path", id="gilt-star", d=star(0, 0, 3, 8, .5), fill="#ffd878")
     yield group(ball(0, 0, 2.5, "gold", 1.4), line(ellipse(0, 0, 1.4, .7), "#8a5a1e", .2), id="hoard-coin")
     yield group(flat("M-4-1L-2-16h4L4-1z", "#7c2420"), oval(.4, -18.6, 2.3, 2.5, "#2a1610"), flat("M3-17h6q-1 3-3 3t-3-3z", "#1c5c6c"),
                 line("M0-14l3 3 3-2.5M-2-1v1h2M2-1v1h2", "#2a1610", .9), line("M-3-4h6M-2.4-9h4.8", "#f4e0b0", .5), id="pilgrim")
@@ -291,4 +290,4 @@ write_scene(
     hoard(),
     group(rug(202, 455, 56, 16, "#1c4c58", "#6c1c20"), id="offering-rug"), offering_table(),
     targets(), light(), CAMERAS,
-    use("eye-piece", 500, 244, tw_name="obj_pit1", tw_on="main4"), ways("main4", "main3", "main1"))
+    eye_piece(500, 244, "obj_pit1", "main4"), ways("main4", "main3", "main1"))

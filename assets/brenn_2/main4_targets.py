@@ -39,6 +39,12 @@ def great_door():
               for i, (n, (x, y)) in enumerate(zip(SOCKET_ITEMS, places))],
              group(glow(0, 0, 22, "teal"), line(ellipse(0, 0, 57.5), "#9ffff0", 1.2), tw_on="2-")]
 
+    def shutter(x, keys, on):
+        """A bronze door that keeps a niche shut until its cup's turn, so that its hollow is not offered too soon."""
+        door = [solid(archway(x, 22, 15.5, 44), "bronze"), groove(archway(x, 19, 11.5, 37.5), .5),
+                [cord(f"M{x - 13} {y}h26", "gold", 1.2) for y in (-2, 10)], ball(x, 4, 2.6, "gold")]
+        return group(keyed(keys, carved(door), on=on), tw_window=f"{x - 16} -23 32 46")
+
     def offering(side, cup, start, colour, awaited):
         x = 100 * side
         return [keyed(f"{start + 6}:; {start + 12}: scalex .3",
@@ -48,6 +54,8 @@ def great_door():
                 keyed(f"{start}: alpha 0 y -8; {start + 4}: alpha 1 y 0", item(cup, x, 6, .52), on=f"{start}-"),
                 fade_in(start + 4, start + 9, glow(x, 0, 30, colour, .55), glow(x, -40, 20, colour))]
     clip = at(358, 212, group(keyed("14:; 22: rotate 60; 35:; 49: y 130 rotate 120 ease in", wheel), tw_window="-66 -66 132 131"),
+              # The sun's door is gone once the six sockets are full; the moon's rises as the wheel turns.
+              shutter(-100, "1:", "1"), shutter(100, "13:; 21: y -46 ease in", "1-21"),
               offering(-1, 8, 3, "amber", "2"), offering(1, 23, 24, "mist", "23"),
               fade_in(38, 50, group(glow(0, -12, 100, "amber", .45), tw_detail=".3")),
               area(-122, -70, 244, 140), tw_name="great-lock", tw_frames=50, tw_labels="s2=2 s3=23 s4=50")
@@ -73,7 +81,9 @@ def corded_relic():
                      at(0, 0, cord(run, "blood", 1.7), line(run, "#ffc8a0", 1.3, .5, stroke_dasharray=".3 1.2", stroke_linecap="butt"),
                         mirror=side < 0), on="1-14")
     clip = at(134, 312, reward(5, 0, -8, .46, -24, tw_on="11-21"), cloth(-1), cloth(1), cords(-1), cords(1),
-              keyed("2: alpha 0; 4: alpha 1; 9: y 30 ease in; 12: alpha 0 x 10", item(4, 11, -32, .5, -132), on="2-12"),
+              # The knife cuts down through the cords and is laid back in its place on the pedestal.
+              keyed("2: alpha 0 x 11 y -59.5 rotate -180 scale 1.087; 4: alpha 1; 9: y -29.5 ease in; 16: x 0 y 0 rotate 0 scale 1",
+                    item(4, 0, 27.5, .46, 48), pivot="0 27.5", on="2-"),
               area(-30, -40, 60, 86), tw_name="relic", tw_frames=21)
     return fixed, clip
 

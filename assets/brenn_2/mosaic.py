@@ -8,7 +8,8 @@ from painting import INK, beads, flat, line, solid
 
 
 def inlaid_star(x, y, radius):
-    return solid(star(x, y, radius, 4), "#fff2c0", 1)
+    """Of eight points: four would read as the glint of something that can be taken."""
+    return solid(star(x, y, radius, 8, .5), "#fff2c0", 1)
 
 
 def land():

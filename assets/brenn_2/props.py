@@ -89,17 +89,34 @@ def item(number, x, y, scale, turn=0, **attributes):
 
 
 def recess(number, x, y, scale, turn=0):
-    """The item's shape cut into the stone, with its markings faint on the floor.
+    """The item's shape cut into what it lies on, with its markings faint on the floor.
 
+    The stone shows through its floor, darkened, so that it reads as a hole and not as a dark copy of the item.
     It is sunk at full size, so that its lip shrinks with it.
     """
-    return at(x, y, group(item(number, 0, 0, 1, turn), filter="url(#hollow)"), item(number, 0, 0, 1, turn, filter="url(#imprint)"),
+    return at(x, y, group(item(number, 0, 0, 1, turn), filter="url(#sunken)"), item(number, 0, 0, 1, turn, filter="url(#imprint)"),
               scale=scale)
 
 
-def reward(number, x, y, scale, turn=0, name="pt1", reach=13, **attributes):
-    return group(glow(x, y, 36 * scale, "amber", .55), item(number, x, y, scale, turn, filter="url(#lifted)"),
+# How large a glint is drawn in a room; a close view enlarges it with the rest.
+GLINT = 3
+
+
+def glints(x, y, scale, size=GLINT):
+    """The mark of a thing that can be taken: a glint at its shoulder and a smaller one at its foot."""
+    half = 28 * scale
+    return [use("glint", x + half * .62, y - half * .58, size), use("glint", x - half * .66, y + half * .42, size * .55)]
+
+
+def reward(number, x, y, scale, turn=0, name="pt1", reach=13, glint=GLINT, **attributes):
+    """Something that can be taken. Every one of them glints, and nothing else does; the glint goes when it is taken."""
+    return group(glow(x, y, 36 * scale, "amber", .55), item(number, x, y, scale, turn, filter="url(#lifted)"), glints(x, y, scale, glint),
                  area(x - reach, y - reach, 2 * reach, 2 * reach), tw_name=name, **attributes)
+
+
+def eye_piece(x, y, name, room, turn=0):
+    """A piece of the Eye, which is taken like an item, and so glints like one."""
+    return at(x, y, use("eye-piece", 0, 0, 1, turn), glints(0, 0, .72), tw_name=name, tw_on=room)
 
 
 def write_scene(script, about, view, definitions, *layers, includes=()):
@@ -123,6 +140,19 @@ EDGES = """<feGaussianBlur in="SourceAlpha" stdDeviation=".7" result="soft"/><fe
 <feComposite in="lit"/>"""
 
 
+# A hole of the drawing's shape: a floor that darkens what lies under it, the wall of its upper side in shadow,
+# and its lower lip caught by the light.
+SUNKEN = """<feComponentTransfer in="SourceAlpha" result="shape"><feFuncA type="linear" slope="5"/></feComponentTransfer>
+<feFlood flood-color="#120806" flood-opacity=".58"/><feComposite in2="shape" operator="in" result="floor"/>
+<feOffset in="shape" dx="3.2" dy="4.8" result="down"/><feComposite in="shape" in2="down" operator="out"/><feGaussianBlur stdDeviation="1.4"/>
+<feComposite in2="shape" operator="in"/><feColorMatrix values="0 0 0 0 .02 0 0 0 0 .01 0 0 0 0 0 0 0 0 .95 0" result="wall"/>
+<feOffset in="shape" dx="-1.3" dy="-2" result="up"/><feComposite in="shape" in2="up" operator="out"/>
+<feColorMatrix values="0 0 0 0 1 0 0 0 0 .9 0 0 0 0 .7 0 0 0 .85 0" result="lip"/>
+<feMorphology in="shape" operator="dilate" radius=".7"/><feComposite in2="shape" operator="out"/>
+<feColorMatrix values="0 0 0 0 .03 0 0 0 0 .02 0 0 0 0 .01 0 0 0 .7 0" result="edge"/>
+<feMerge><feMergeNode in="floor"/><feMergeNode in="wall"/><feMergeNode in="lip"/><feMergeNode in="edge"/></feMerge>"""
+
+
 def materials():
     for name, (lit, plain, shaded) in MATERIALS.items():
         yield gradient(name, [(0, lit), (.5, plain), (1, shaded)], radial=True, cx=.35, cy=.25, r=.9)
@@ -132,14 +162,18 @@ def materials():
                        radial=True)
     yield gradient("alcove", [(0, "#4d3220"), (.7, "#24150f"), (1, "#0d0708")], radial=True, cy=.75, r=.75)
     yield gradient("blaze", [(0, "#e8401a"), (.5, "#ff9424"), (1, "#ffd45c")], x2=0, y2=1)
-    yield tag("filter", tag("feColorMatrix", values=".3 .5 .1 0 0 .22 .37 .08 0 0 .14 .23 .05 0 0 0 0 0 .3 0"), id="imprint",
+    yield tag("filter", tag("feColorMatrix", values=".3 .5 .1 0 0 .22 .37 .08 0 0 .14 .23 .05 0 0 0 0 0 .16 0"), id="imprint",
               color_interpolation_filters="sRGB")
+    yield tag("filter", SUNKEN, id="sunken", x=-.2, y=-.2, width=1.4, height=1.4, color_interpolation_filters="sRGB")
     yield tag("filter", pitting(.07, 5, .8, 1.05), id="rough", x=0, y=0, width=1, height=1, color_interpolation_filters="sRGB")
     yield tag("filter", pitting(.22, 3, .5, .6), EDGES, id="carved", x=-.1, y=-.1, width=1.25, height=1.25,
               color_interpolation_filters="sRGB")
 
 
 def shared_props():
+    # One unit across; `glints` sizes it. Warm, with four points: no other thing of the barrow is drawn so.
+    yield group(oval(0, 0, .9, .9, "glow-amber", .9), flat("M0-1L.16-.16 1 0 .16.16 0 1-.16.16-1 0-.16-.16z", "#ffe49a"),
+                flat("M0-.55L.09-.09 .55 0 .09.09 0 .55-.09.09-.55 0-.09-.09z", "#fffbea"), id="glint")
     yield group(flat("M0 1C-7 0-7-8-3-14C-1-18 1-21 0-27C7-19 8-8 6-4Q4 1 0 1z", "blaze"),
                 flat("M0 0C-4-1-4-6 0-14C4-7 4-1 0 0z", "#fff6c8"), id="tongue")
     yield group(use("tongue", -4, 0, .72, -16, True), use("tongue", 4, 0, .8, 13), use("tongue", 0, 1, 1.1),

@@ -32,15 +32,12 @@ def mould():
 
 
 def smithy():
-    tongs = [cord("M-2 0L2 24q3 4 0 9M2 0L-2 24q-3 4 0 9", "iron", 1.3), ball(0, 12, 1.2, "gold")]
-    hammer = [cord("M0 0V27", "timber", 2), solid("M-6 25h11l3 3.5-3 3.5H-6z", "iron")]
-    ladle = [cord("M0 0V26", "bronze", 1.3), ball(0, 29, 4.5, "bronze"), oval(0, 29, 3, 3, "#33200f")]
-    return [carved(cord("M-92-42h46", "timber", 4), at(-84, -42, tongs), at(-70, -42, hammer), at(-55, -42, ladle)),
+    """The crucible's bracket, the quenching tub and the bellows' bench; no loose tools, for nothing here is to be taken."""
+    return [torch(-72, -26),
             carved(cord("M-38-56H-11M-38-41Q-34-53-20-56", "iron", 2.4), solid(box(-41, -60, 5, 23), "iron"),
                    ball(-38.5, -56, 1.2, "gold"), ball(-38.5, -41, 1.2, "gold")),
             shadow(92, 65, 28), carved(drum(90, 42, 17, 20, "timber"), cord("M73 47q17 7 34 0M73 58q17 7 34 0", "iron", 1.6)),
-            oval(90, 42, 15, 3, "aqua"),
-            [carved(solid(f"M{x} {y}l2-4h11l2 4z", "gold")) for x, y in ((58, 70), (74, 71), (66, 66.5))], pebbles(0, 68, 110, 3, 14),
+            oval(90, 42, 15, 3, "aqua"), pebbles(0, 68, 110, 3, 14),
             shadow(-74, 67, 36), carved(slab(-76, 60, 27, 7, "umber"))]
 
 
@@ -80,7 +77,7 @@ def fusing():
               keyed("50: scale .1; 66: scale 1; 76:; 84: alpha 0", glow(0, 0, 40, "amber"), flat(star, "#ffb838"),
                     at(0, 0, flat(star, "#fff4b8"), scale=.7), on="50-84"), pieces, sparks,
               keyed("70: alpha 0; 80: alpha 1; 86:; 95: scale 1.15", item(20, 0, 0, .92), on="70-95"),
-              reward(20, 0, 0, 1.058, reach=28, tw_on="96"),
+              reward(20, 0, 0, 1.058, reach=28, glint=4.5, tw_on="96"),
               keyed("66: alpha 0 scale .3; 72: alpha 1 scale 1.3; 82: alpha 0", group(glow(0, 0, 60, "mist"), tw_detail=".3"), on="66-82"),
               [keyed(f"{first}: alpha 0; {first + 5}: alpha .7 y -10; {first + 16}: alpha 0 y -42 scale 1.6", glow(x, -6, 15, "mist"),
                      pivot=f"{x} -6", on=f"{first}-{first + 16}") for first, x in ((76, -14), (78, 13), (79, 0))])

@@ -54,5 +54,31 @@ TEST_F(Barrow, SpendsTheFireCupOnceItsBallIsTakenEvenIfTheGameIsLeftInsideIt) {
   EXPECT_TRUE(player.holds(24));
 }
 
+TEST_F(Barrow, TakesADropOnWhatIsDrawnBesideATargetToSayWhatItWants) {
+  struct Clue {
+    const char* move;  // of the solution, made here by a drop on the clue instead
+    const char* view;
+    int item;
+    platform::Point where;
+    const char* flag;
+  };
+  const Clue clues[] = {
+      {"use item 3", "iner1", 3, {130, 239}, "obj_hit3"},      // the fresco on the left
+      {"use item 2", "iner1", 2, {586, 239}, "obj_hit2"},      // the fresco on the right
+      {"use item 8", "zoom21", 8, {88, 166}, "obj_hit8"},      // the sun over its niche
+      {"use item 23", "zoom21", 23, {628, 166}, "obj_hit23"},  // the moon over its niche
+  };
+  const Walkthrough moves = solution();
+  for (const Clue& clue : clues) {
+    SCOPED_TRACE(clue.move);
+    play(player, upTo(moves, clue.move));
+    player.goTo(clue.view);
+    player->drag(player->touchPoint(player.slotOf(clue.item)), clue.where);
+    player.calm();
+    EXPECT_TRUE(player.hasDone(clue.flag));
+    EXPECT_FALSE(player.holds(clue.item));
+  }
+}
+
 }  // namespace
 }  // namespace tests::brenn_2

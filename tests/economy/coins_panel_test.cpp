@@ -19,6 +19,17 @@ TEST_F(CoinsPanel, AWholeVideoPaysFiveCoinsIntoEveryCounter) {
   EXPECT_FALSE(player->shows("popupMc"));
 }
 
+TEST_F(CoinsPanel, TheTitlesButtonShowsTheBalanceAndFollowsIt) {
+  player.seedSave({{"tcoin", 7}});
+  player.toTitle();
+  EXPECT_EQ(text("earnbtn.txtCoins"), "7");
+  player->tap("earnbtn");
+  watchWholeVideo("mcWatchVideo");
+  EXPECT_EQ(text("earnbtn.txtCoins"), "12") << "it follows while the panel is open";
+  player->tap("mcEarnCoins.btnClose");
+  EXPECT_EQ(text("earnbtn.txtCoins"), "12");
+}
+
 TEST_F(CoinsPanel, AVideoThatIsNotWatchedToItsEndPaysNothing) {
   openCoinsFromTitle();
   closeVideoEarly("mcWatchVideo");

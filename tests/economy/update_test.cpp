@@ -53,6 +53,7 @@ TEST_F(Update, IsOfferedAndOnceInstalledRewardedOnce) {
   EXPECT_FALSE(player->shows("UpdateCheckPopup"));
   player->tap("claim");
   EXPECT_EQ(storedCoins(), 50);
+  EXPECT_EQ(text("earnbtn.txtCoins"), "50");
   runVersion("1.2.10");
   EXPECT_FALSE(player->shows("rewardPanel"));
 }

@@ -40,6 +40,29 @@ class Engine : public testing::Test {
   std::string time() { return player->thing("timeText").text(); }
   const std::string& music() { return player->device().audio.music(); }
 
+  /// Whether what the driver's look gives of the Eye changes within a second.
+  bool eyeMoves() {
+    const auto frames = [this] {
+      std::vector<std::pair<std::string, int>> shown;
+      for (const driver::Thing& thing : player->things()) {
+        if (thing.path.find("Eye") != std::string::npos)
+          shown.emplace_back(thing.path, thing.clip->frame());
+      }
+      return shown;
+    };
+    const auto before = frames();
+    for (int step = 0; step < 8; ++step) {
+      player->wait(125ms);
+      if (frames() != before) return true;
+    }
+    return false;
+  }
+  /// Whether anything of the Eye plays, shown or not: a hidden loop still wakes the game.
+  bool eyePlays() {
+    const runtime::Clip* beckon = player->level()->find("Eye.E1.beckon");
+    return beckon && beckon->playing();
+  }
+
   player::LevelPlayer player{1};
 };
 
@@ -215,6 +238,52 @@ TEST_F(Engine, TheInventoryScrollsAsFarAsItsItemsNeedAndAPickupBringsItBack) {
   EXPECT_TRUE(player->shows("moreBelow"));
 }
 
+TEST_F(Engine, TheInventoryComesToRestWithEverySlotInItsWindowWhole) {
+  List slots;
+  List items;
+  for (int slot = 1; slot <= 14; ++slot) {
+    slots.items().emplace_back(slot);
+    items.items().emplace_back(slot == 8 ? 4 : slot + 4);
+  }
+  resume({{"labelname", "zoom8"}, {"invShownHint", slots}, {"invFrameHint", items}});
+  const platform::Rect window = player->thing("mcContent").clip->stageBounds();
+  const auto place = [&](int slot) {
+    return player->thing("i" + std::to_string(slot)).clip->stageBounds();
+  };
+  const auto whole = [&](int slot) {
+    return place(slot).y >= window.y && place(slot).bottom() <= window.bottom();
+  };
+  const auto atRest = [&](int held) {
+    for (int slot = 1; slot <= held; ++slot) {
+      EXPECT_TRUE(whole(slot) || place(slot).bottom() <= window.y ||
+                  place(slot).y >= window.bottom())
+          << "slot " << slot << " is cut";
+    }
+    EXPECT_EQ(player->shows("moreAbove"), !whole(1));
+    EXPECT_EQ(player->shows("moreBelow"), !whole(held));
+  };
+
+  // Where the finger lets the handle go, as a share of its way: the end, a little short of it, on
+  // up to the top.
+  const double top = player->thing("mcDrag").clip->stageBounds().y;
+  const double way = window.height - player->thing("mcDrag").clip->stageBounds().height;
+  for (const int percent : {100, 97, 90, 60, 50, 30, 10, 3, 0}) {
+    SCOPED_TRACE(percent);
+    const Point handle = player->touchPoint("mcDrag");
+    const double from = player->thing("mcDrag").clip->stageBounds().y;
+    player->drag(handle, handle + Point{0, top + percent * way / 100 - from});
+    player->wait(500ms);
+    atRest(14);
+  }
+  EXPECT_TRUE(whole(1));
+
+  // A gap closes where the panel stands.
+  player.drop(4, "box1");
+  player->wait(1s);
+  ASSERT_FALSE(player.holds(4));
+  atRest(13);
+}
+
 TEST_F(Engine, TheScrollHandleGoesBackUpOnceTheItemsFit) {
   resume({{"labelname", "zoom8"},
           {"invShownHint", List{1, 2, 3, 4, 5, 6, 7}},
@@ -246,8 +315,10 @@ TEST_F(Engine, APressAtASlotsRightEdgeLiftsItsItemAndTheScrollBarTakesOnlyItsOwn
 
   // Right of the slots the strip is the scroll bar's: its handle is held where it was pressed.
   const Point handle{slot.right(), top.y - 30};
-  player->drag(handle, handle + Point{0, 100});
+  player->down(handle);
+  player->move(handle + Point{0, 100});
   EXPECT_EQ(player->touchPoint("mcDrag"), (top + Point{0, 100}));
+  player->up(handle + Point{0, 100});
 }
 
 TEST_F(Engine, ALoopInARoomComesToRest) {
@@ -275,6 +346,40 @@ TEST_F(Engine, TheEyeCountsItsPiecesAndFolds) {
   player.interrupt();
   EXPECT_FALSE(player->shows("obj_pit4"));
   EXPECT_EQ(player->thing("Eye.txt").text(), "1");
+}
+
+TEST_F(Engine, TheFullEyeBeckonsUntilItIsPressed) {
+  resume({{"open1", true}, {"open2", true}, {"open3", true}});
+  EXPECT_EQ(player->thing("Eye.txt").text(), "3");
+  EXPECT_FALSE(eyeMoves());
+
+  player->tap("obj_pit4");
+  player.calm();
+  EXPECT_EQ(player->thing("Eye.txt").text(), "4");
+  EXPECT_TRUE(eyeMoves());
+  player->wait(1min);
+  EXPECT_TRUE(eyeMoves()) << "it beckons until it is pressed";
+
+  // Put away by its tab it cannot be pressed, and it rests.
+  player->tap("finobj");
+  ASSERT_FALSE(player->shows("Eye"));
+  EXPECT_FALSE(eyePlays());
+  player->tap("finobj");
+  EXPECT_TRUE(eyeMoves());
+  player.goTo("zoom1");
+  player.goTo("main1");
+  EXPECT_TRUE(eyeMoves());
+
+  player->tap("Eye.E1");
+  ASSERT_EQ(player.view(), "zoom53");
+  player->tap("welding.mc");
+  player->wait(4s);
+  player.tapAndWait("welding.pt1");
+  player->tap("downbtn");
+  EXPECT_EQ(player.view(), "main1");
+  EXPECT_FALSE(player->shows("Eye"));
+  EXPECT_FALSE(eyeMoves());
+  EXPECT_FALSE(eyePlays());
 }
 
 TEST_F(Engine, TheSoundPanelSwitchesMusicAndEffectsApartAndSetsTheVolume) {
