@@ -58,18 +58,21 @@ def wisp(x, y, width, colour, opacity):
     return group([glow(x + dx * width, y + dy * width, rx * width, colour, ry=ry * width) for dx, dy, rx, ry in puffs], opacity=opacity)
 
 
-# The one mark of a thing that can be taken, and only of such a thing: `it-glint` of items.svg, on the thing itself, so that it
-# goes when the thing is taken. It is this many units across on the screen in a room and in a close view.
+# The one mark of a thing that can be taken, and only of such a thing: the glint that every level shows, 9 units across and
+# twinkling a few times, on the thing itself, so that it goes when the thing is taken. It is this many units across on the
+# screen in a room and in a close view.
+GLINT = '../brenn_1/items.svg#glint'
 ROOM_GLINT, CLOSE_GLINT = 14, 20
 
 
 def glint(x, y, zoom=1, **attributes):
     """The glint at (x, y) of a drawing that its view shows `zoom` times enlarged."""
-    return use('it-glint', x, y, (ROOM_GLINT if zoom == 1 else CLOSE_GLINT) / 8 / zoom, **attributes)
+    size = (ROOM_GLINT if zoom == 1 else CLOSE_GLINT) / 9 / zoom
+    return tag('use', href=GLINT, transform=drawing.transform(x, y, size), **attributes)
 
 
 # Where each item takes its glint: a lit spot on its body, in the units in which `use('itemN')` places it.
-GLINT_SPOTS = {1: (13, -12), 2: (9, -8), 3: (12, -8), 4: (3, -4), 5: (11, -12), 6: (14, 4), 7: (-14, -12), 9: (-7, 13), 10: (14, 14),
+GLINT_SPOTS = {1: (11, -3), 2: (9, -8), 3: (12, -8), 4: (3, -4), 5: (11, -12), 6: (14, 4), 7: (-14, -12), 9: (-7, 13), 10: (14, 14),
                11: (8, -11), 12: (5, -8), 13: (13, -17), 14: (14, 16), 15: (12, 2), 16: (12, 6), 17: (8, 6), 18: (3, -5), 19: (2, -10),
                20: (12, -9), 21: (13, -12), 22: (2, -2), 23: (5, -4), 24: (11, -15), 25: (3, 2), 27: (3, -14), 28: (7, -12), 29: (7, 2),
                30: (9, -12), 31: (4, -10)}
@@ -80,6 +83,11 @@ def glint_spot(item, x=0, y=0, scale=1, turn=0):
     dx, dy = GLINT_SPOTS[item]
     angle = math.radians(round(turn))
     return x + scale * (dx * math.cos(angle) - dy * math.sin(angle)), y + scale * (dx * math.sin(angle) + dy * math.cos(angle))
+
+
+def eye_piece(name, room, x, y, scale=1, turn=0):
+    """A piece of the Eye: it can be taken, so it glints, and its glint flies with it to the counter."""
+    return drawing.at(x, y, use('eye-piece', scale=scale, turn=turn), glint(9 * scale, -9 * scale), tw_name=name, tw_on=room)
 
 
 def glints(x, y, shown):

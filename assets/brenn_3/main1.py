@@ -3,7 +3,7 @@ import math
 
 from kit.drawing import area, camera, define, define_gradient, line, num, oval, path, write_sheet
 
-from brushes import ROOM_INCLUDES, STAGE, gloom, glow, group, moon, ring, seen_from, use, wisp
+from brushes import ROOM_INCLUDES, STAGE, eye_piece, gloom, glow, group, moon, ring, seen_from, use, wisp
 from woodland import (BARK, CREAM, GOLD, INK, IRON, OAK, WALNUT, Limb, ball, between, blob, block, dim, dots, drifting_fireflies, ferns,
                       hollow, log_end, passage, reward, rng, rod, scatter, shadow, shape, stone, strew)
 
@@ -212,5 +212,5 @@ write_sheet(__file__, 'The roots of the hollow tree.', ROOM_INCLUDES, (), group(
     group(reward(7, 546, 401, .52, shown={'1 main1': 1, 'zoom7': 4.6}), tw_name='loose-stones'),
     drifting_fireflies('main1', [(196, 250), (90, 290), (560, 230), (640, 200), (284, 420), (520, 380)]), light(),
     camera(1, 140, 372, 3.8, 88, 76), camera(2, 252, 372, 5.6, 72, 56), camera(7, 548, 408, 4.6, 72, 56),
-    use('eye-piece', 478, 301, turn=-70, tw_name='obj_pit4', tw_on='main1'),
+    eye_piece('obj_pit4', 'main1', 478, 301, turn=-70),
     id='main1', tw_scene='main1', stroke_linejoin='round'))

@@ -3,7 +3,7 @@ import math
 
 from kit.drawing import camera, define, define_gradient, line, mix, num, oval, path, tag, write_sheet
 
-from brushes import ROOM_INCLUDES, STAGE, gloom, glow, group, ring, use
+from brushes import ROOM_INCLUDES, STAGE, eye_piece, gloom, glow, group, ring, use
 from woodland import (CREAM, GOLD, INK, IRON, OAK, PINE, WALNUT, Limb, around, ball, between, blob, block, dim, dots, drifting_fireflies,
                       ferns, lit, log_end, relief, reward, rng, rod, scatter, shadow, shape, stone, strew)
 from workshop_clips import casket, gate, lathe, lathe_frame, puzzle_box, tinder
@@ -276,6 +276,6 @@ write_sheet(__file__, 'The burrow workshop of the hollow tree.', (*ROOM_INCLUDES
      for view, draw, x, y, zoom in SIGHTS],
     camera(3, 296, 128, 4, 76, 72), camera(4, 532, 418, 4.6, 60, 68), camera(5, 380, 262, 5.2, 56, 60), camera(6, 252, 414, 3.6, 136, 92),
     camera(9, 118, 320, 4.2, 72, 80), camera(11, 618, 218, 5.2, 52, 52), camera(12, 590, 122, 5.2, 52, 52),
-    use('eye-piece', 62, 433, .9, 6, tw_name='obj_pit3', tw_on='main2'),
+    eye_piece('obj_pit3', 'main2', 62, 433, .9, 6),
     use('arrow-left', 34, 262, tw_name='main1', tw_button='', tw_on='main2'),
     id='main2', tw_scene='main2', stroke_linejoin='round'))

@@ -4,7 +4,7 @@ import random
 
 from kit.drawing import camera, define_gradient, line, oval, path, spline
 
-from brushes import STAGE, gloom, glow, group, moon, seen_from, use, wisp
+from brushes import STAGE, eye_piece, gloom, glow, group, moon, seen_from, use, wisp
 from treetop import AMBER, LIME, MOONGLOW, NIGHT_BARK, clumps, deck, ivy, limb, loose, prop, railing, rope, sag, write_room
 
 MOSS = ["#2f5a2a", "#43762f", "#5c8a34"]
@@ -224,8 +224,8 @@ CAMERAS = [
 ]
 WAYS_AND_PIECES = [
     use("arrow-left", 34, 262, tw_name="main2", tw_button="", tw_on="main3"),
-    use("eye-piece", 428, 80, tw_name="obj_pit2", tw_on="main3"),
-    use("eye-piece", 640, 368, tw_name="obj_pit1", tw_on="main3"),
+    eye_piece("obj_pit2", "main3", 428, 80),
+    eye_piece("obj_pit1", "main3", 640, 368),
 ]
 
 write_room(__file__, "The canopy.", ["canopy_props.svg", "canopy_targets.svg"],
