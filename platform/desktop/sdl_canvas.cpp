@@ -69,7 +69,7 @@ std::unique_ptr<Texture> SdlCanvas::createTexture(Image image) {
   return texture;
 }
 
-void SdlCanvas::beginFrame(bool clear, const Rect& /*changed*/) {
+void SdlCanvas::beginFrame(bool clear, const std::vector<Rect>& /*changed*/) {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);

@@ -12,7 +12,7 @@ class SdlCanvas : public Canvas {
   explicit SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {}
 
   std::unique_ptr<Texture> createTexture(Image image) override;
-  void beginFrame(bool clear, const Rect& changed) override;
+  void beginFrame(bool clear, const std::vector<Rect>& changed) override;
   void draw(const Texture& texture, const Matrix& toStage, double alpha, const Rect& clip) override;
   void endFrame() override;
 
