@@ -3,6 +3,10 @@
 
 #include <SDL.h>
 
+#include <optional>
+#include <vector>
+
+#include "platform/c_handle.h"
 #include "platform/canvas.h"
 
 namespace platform::desktop {
@@ -17,11 +21,18 @@ class SdlCanvas : public Canvas {
   void endFrame() override;
 
  private:
+  /// Whether the frame before is at hand to draw over.
+  bool keepFrame(int width, int height);
   void setClip(const Rect& pixels);
 
   SDL_Renderer* renderer_;
+  /// The frame so far, where the renderer can draw into a texture. A window's own pixels are lost
+  /// with each frame shown, so without it every frame is drawn whole.
+  CHandle<SDL_Texture, SDL_DestroyTexture> frame_;
+  bool frameRefused_ = false;
   Matrix stageToDevice_;
-  Rect clip_;
+  std::vector<Rect> repainted_;
+  std::optional<Rect> clip_;
 };
 
 }  // namespace platform::desktop
