@@ -21,8 +21,9 @@ Cairo clippedTo(cairo_surface_t* surface, const Rect& area, const std::vector<Re
   Cairo context(cairo_create(surface));
   cairo_rectangle(context.get(), area.x, area.y, area.width, area.height);
   cairo_clip(context.get());
-  for (const Rect& part : parts)
+  for (const Rect& part : parts) {
     cairo_rectangle(context.get(), part.x, part.y, part.width, part.height);
+  }
   cairo_clip(context.get());
   return context;
 }
@@ -44,8 +45,9 @@ void SoftwareCanvas::beginFrame(bool clear, const std::vector<Rect>& changed) {
   const Matrix toDevice = stageToDevice(pixels.width, pixels.height);
   repainted_.clear();
   for (const Rect& part : fresh ? std::vector{kStage} : changed) {
-    if (const Rect area = repaintedPixels(toDevice, part); !area.empty())
+    if (const Rect area = repaintedPixels(toDevice, part); !area.empty()) {
       repainted_.push_back(area);
+    }
   }
   // A new context paints in opaque black.
   if (clear) cairo_paint(clippedTo(surface(), toDevice.apply(kStage), repainted_).get());
