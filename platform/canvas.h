@@ -30,8 +30,9 @@ class Canvas {
   virtual std::unique_ptr<Texture> createTexture(Image image) = 0;
 
   /// Starts a frame. `clear` is false when opaque pictures are about to cover the whole stage.
-  /// Outside `changed` the frame equals the one before, so a canvas may keep what it has there.
-  virtual void beginFrame(bool clear, const Rect& changed) = 0;
+  /// Outside the `changed` parts of the stage the frame equals the one before, so a canvas may keep
+  /// what it has there. Smoothing reaches a pixel beyond them, which it repaints as well.
+  virtual void beginFrame(bool clear, const std::vector<Rect>& changed) = 0;
   /// Draws the texture, smoothly scaled. `toStage` maps its pixels to stage units; nothing is
   /// drawn outside `clip`.
   virtual void draw(const Texture& texture, const Matrix& toStage, double alpha,

@@ -31,4 +31,15 @@ inline Rect deviceClip(const Matrix& stageToDevice, const Rect& clip) {
   return {left, top, std::round(exact.right()) - left, std::round(exact.bottom()) - top};
 }
 
+/// The whole pixels that a change within `changed` may alter: those that it touches, and the one
+/// around them that smoothing reaches.
+inline Rect repaintedPixels(const Matrix& stageToDevice, const Rect& changed) {
+  const Rect exact = stageToDevice.apply(changed);
+  const double left = std::floor(exact.x) - 1;
+  const double top = std::floor(exact.y) - 1;
+  const Rect around{left, top, std::ceil(exact.right()) + 1 - left,
+                    std::ceil(exact.bottom()) + 1 - top};
+  return around.intersected(stageToDevice.apply(kStage));
+}
+
 }  // namespace platform

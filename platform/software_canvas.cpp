@@ -16,9 +16,14 @@ class MemoryTexture : public Texture {
   CairoSurface surface = surfaceOn(image, image.opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
 };
 
-Cairo clippedTo(cairo_surface_t* surface, const Rect& area) {
+/// A context that paints only inside the area and the parts.
+Cairo clippedTo(cairo_surface_t* surface, const Rect& area, const std::vector<Rect>& parts) {
   Cairo context(cairo_create(surface));
   cairo_rectangle(context.get(), area.x, area.y, area.width, area.height);
+  cairo_clip(context.get());
+  for (const Rect& part : parts) {
+    cairo_rectangle(context.get(), part.x, part.y, part.width, part.height);
+  }
   cairo_clip(context.get());
   return context;
 }
@@ -29,7 +34,7 @@ std::unique_ptr<Texture> SoftwareCanvas::createTexture(Image image) {
   return std::make_unique<MemoryTexture>(std::move(image));
 }
 
-void SoftwareCanvas::beginFrame(bool clear, const Rect& changed) {
+void SoftwareCanvas::beginFrame(bool clear, const std::vector<Rect>& changed) {
   const Pixels pixels = target();
   const bool fresh = std::exchange(pixels_, pixels) != pixels || !surface_;
   if (fresh) {
@@ -37,9 +42,15 @@ void SoftwareCanvas::beginFrame(bool clear, const Rect& changed) {
                                                        CAIRO_FORMAT_RGB24, pixels.width,
                                                        pixels.height, pixels.stride));
   }
-  repainted_ = deviceClip(stageToDevice(pixels.width, pixels.height), fresh ? kStage : changed);
+  const Matrix toDevice = stageToDevice(pixels.width, pixels.height);
+  repainted_.clear();
+  for (const Rect& part : fresh ? std::vector{kStage} : changed) {
+    if (const Rect area = repaintedPixels(toDevice, part); !area.empty()) {
+      repainted_.push_back(area);
+    }
+  }
   // A new context paints in opaque black.
-  if (clear) cairo_paint(clippedTo(surface(), repainted_).get());
+  if (clear) cairo_paint(clippedTo(surface(), toDevice.apply(kStage), repainted_).get());
 }
 
 void SoftwareCanvas::draw(const Texture& texture, const Matrix& toStage, double alpha,
@@ -48,10 +59,12 @@ void SoftwareCanvas::draw(const Texture& texture, const Matrix& toStage, double 
   const Rect outline{0, 0, 1.0 * picture.image.width, 1.0 * picture.image.height};
   const Matrix scale = stageToDevice(pixels_.width, pixels_.height);
   const Matrix m = snappedToPixels(scale * toStage);
-  const Rect area = deviceClip(scale, clip).intersected(repainted_);
-  if (!m.apply(outline).overlaps(area) || alpha <= 0 || m.determinant() == 0) return;
+  const Rect area = deviceClip(scale, clip);
+  const Rect covered = m.apply(outline).intersected(area);
+  const auto reaches = [&covered](const Rect& part) { return part.overlaps(covered); };
+  if (!std::ranges::any_of(repainted_, reaches) || alpha <= 0 || m.determinant() == 0) return;
 
-  const Cairo context = clippedTo(surface(), area);
+  const Cairo context = clippedTo(surface(), area, repainted_);
   cairo_t* cr = context.get();
   const cairo_matrix_t matrix{m.a, m.b, m.c, m.d, m.tx, m.ty};
   cairo_set_matrix(cr, &matrix);

@@ -11,7 +11,7 @@ namespace platform {
 class SoftwareCanvas : public Canvas {
  public:
   std::unique_ptr<Texture> createTexture(Image image) override;
-  void beginFrame(bool clear, const Rect& changed) override;
+  void beginFrame(bool clear, const std::vector<Rect>& changed) override;
   void draw(const Texture& texture, const Matrix& toStage, double alpha, const Rect& clip) override;
 
  protected:
@@ -29,13 +29,13 @@ class SoftwareCanvas : public Canvas {
   virtual Pixels target() = 0;
 
   /// The pixels that the current frame repaints.
-  const Rect& repainted() const { return repainted_; }
+  const std::vector<Rect>& repainted() const { return repainted_; }
   cairo_surface_t* surface() const { return surface_.get(); }
 
  private:
   Pixels pixels_;
   CairoSurface surface_;
-  Rect repainted_;
+  std::vector<Rect> repainted_;
 };
 
 }  // namespace platform

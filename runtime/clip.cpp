@@ -27,7 +27,7 @@ void Clip::initialise(Stage& stage, std::shared_ptr<const Package> package, cons
   symbol_ = &symbol;
   visible = !symbol.hidden;
   touchMode = symbol.touch;
-  playing_ = symbol.playback != Playback::kStopped;
+  setPlaying(symbol.playback != Playback::kStopped);
   if (symbol.localized) frame_ = std::max(1, platform::languageIndex(stage.language()));
 }
 
@@ -61,6 +61,7 @@ Clip& Clip::operator[](std::string_view path) const {
 Clip& Clip::add(std::unique_ptr<Clip> child) {
   Clip& added = *children_.emplace_back(std::move(child));
   added.parent_ = this;
+  countPlaying(added.playingInside_);
   if (!alive()) added.endAll();
   added.runScripts();
   return added;
@@ -80,6 +81,7 @@ void Clip::remove() {
   if (!parent_) return;
   auto& siblings = parent_->children_;
   const auto self = std::ranges::find(siblings, this, &std::unique_ptr<Clip>::get);
+  parent_->countPlaying(-playingInside_);
   stage_->freeLater(std::move(*self));
   siblings.erase(self);
   parent_ = nullptr;
@@ -120,13 +122,23 @@ int Clip::frameOf(std::string_view label) const {
 }
 
 void Clip::gotoAndStop(int frame) {
-  playing_ = false;
+  setPlaying(false);
   show(frame);
 }
 
 void Clip::gotoAndPlay(int frame) {
-  playing_ = true;
+  setPlaying(true);
   show(frame);
+}
+
+void Clip::setPlaying(bool playing) {
+  if (playing != playing_) countPlaying(playing ? 1 : -1);
+  playing_ = playing;
+}
+
+void Clip::countPlaying(int change) {
+  if (change == 0) return;
+  for (Clip* clip = this; clip; clip = clip->parent_) clip->playingInside_ += change;
 }
 
 void Clip::showLanguage(std::string_view languageKey) {
@@ -137,12 +149,12 @@ void Clip::showLanguage(std::string_view languageKey) {
 void Clip::advance() {
   if (frame_ < totalFrames()) return show(frame_ + 1);
   if (symbol_->playback == Playback::kLoop) return show(1);
-  playing_ = false;
+  setPlaying(false);
 }
 
 void Clip::show(int frame) {
   frame = std::clamp(frame, 1, totalFrames());
-  if (frame == totalFrames() && symbol_->playback != Playback::kLoop) playing_ = false;
+  if (frame == totalFrames() && symbol_->playback != Playback::kLoop) setPlaying(false);
   if (frame == frame_ || !alive()) return;
   frame_ = frame;
   scriptDue_ = true;
@@ -176,6 +188,7 @@ Clip& Clip::place(const Placement& placement) {
   auto child = stage_->construct(package_, package_->library().symbols[placement.symbol]);
   child->placement_ = &placement;
   child->parent_ = this;
+  countPlaying(child->playingInside_);
   child->name_ = placement.name;
   child->pose.position = placement.position;
   const auto above = std::ranges::find_if(children_, [&](const auto& sibling) {

@@ -116,9 +116,11 @@ class Clip : public Owner {
   /// Throws PackageError on an unknown label.
   int frameOf(std::string_view label) const;
   bool playing() const { return playing_; }
+  /// Whether it or a clip inside it plays.
+  bool playsInside() const { return playingInside_ > 0; }
   /// Plays to the last frame and stops there, unless the symbol loops.
-  void play() { playing_ = true; }
-  void stop() { playing_ = false; }
+  void play() { setPlaying(true); }
+  void stop() { setPlaying(false); }
   void gotoAndStop(int frame);
   void gotoAndStop(std::string_view label) { gotoAndStop(frameOf(label)); }
   void gotoAndPlay(int frame);
@@ -197,6 +199,9 @@ class Clip : public Owner {
 
   void initialise(Stage& stage, std::shared_ptr<const Package> package, const Symbol& symbol);
   void show(int frame);
+  void setPlaying(bool playing);
+  /// Adds to the count of playing clips of this one and of those around it.
+  void countPlaying(int change);
   void arrange(int frame);
   Clip& place(const Placement& placement);
   void runScripts();
@@ -218,6 +223,7 @@ class Clip : public Owner {
   int frame_ = 1;
   int arrangedFor_ = 0;  // The frame, its own or that of the timeline it follows.
   bool playing_ = false;
+  int playingInside_ = 0;  // Of the clips inside it and itself, how many play.
   bool added_ = false;
   bool scriptDue_ = true;
   std::function<void(int)> frameScript_;

@@ -24,6 +24,8 @@ Decoders::Decoders(std::map<std::size_t, platform::Bytes> files) {
     images_[key] =
         jobs_.emplace_back([webp = std::move(file)] { return decodeWebp(webp); }).get_future();
   }
+  // Most frames lack no picture, and asking for the cores reads a file.
+  if (jobs_.empty()) return;
   const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
   const std::size_t threads =
       std::min({kMaxThreads, cores - 1, jobs_.size(), bytes / kBytesWorthAThread});

@@ -32,12 +32,29 @@ Matrix placed(const DrawItem& item, int width, int height) {
   return item.toStage * Matrix::translation(corner) * toUnits;
 }
 
-/// The part of the stage outside which the two lists give the same picture.
-Rect difference(const std::vector<DrawItem>& before, const std::vector<DrawItem>& after) {
-  Rect changed;
+/// Adds a part to parts that do not overlap, joining it with those that it overlaps.
+void include(std::vector<Rect>& parts, Rect part) {
+  for (auto overlapped = parts.begin(); overlapped != parts.end();) {
+    if (overlapped->overlaps(part)) {
+      part = part.united(*overlapped);
+      parts.erase(overlapped);
+      overlapped = parts.begin();  // The larger part may now overlap one that it missed.
+    } else {
+      ++overlapped;
+    }
+  }
+  parts.push_back(part);
+}
+
+/// The parts of the stage outside which the two lists give the same picture, so that a change in
+/// one corner and another in the opposite one do not repaint all that lies between them.
+std::vector<Rect> difference(const std::vector<DrawItem>& before,
+                             const std::vector<DrawItem>& after) {
+  constexpr std::size_t kMostParts = 8;
+  std::vector<Rect> changed;
   const auto add = [&changed](const DrawItem& item) {
-    // Smoothing and rounding reach a little beyond a picture.
-    changed = changed.united(item.toStage.apply(item.bounds).intersected(item.clip).grown(2));
+    const Rect covered = item.toStage.apply(item.bounds).intersected(item.clip);
+    if (!covered.empty()) include(changed, covered);
   };
   // What both lists hold in the same order stays; the rest has come, gone or changed places.
   auto next = before.begin();
@@ -51,7 +68,10 @@ Rect difference(const std::vector<DrawItem>& before, const std::vector<DrawItem>
     }
   }
   std::for_each(next, before.end(), add);
-  return changed;
+  if (changed.size() <= kMostParts) return changed;
+  Rect all;
+  for (const Rect& part : changed) all = all.united(part);
+  return {all};
 }
 
 }  // namespace
@@ -83,7 +103,8 @@ bool Renderer::render(Stage& stage) {
     if (!item.picture) textureOf(item);
   }
 
-  canvas_.beginFrame(!coversStage, drawn_ ? difference(*drawn_, items) : platform::kStage);
+  changed_ = drawn_ ? difference(*drawn_, items) : std::vector{platform::kStage};
+  canvas_.beginFrame(!coversStage, changed_);
   for (const DrawItem& item : items) {
     const auto& entry = textureOf(item);
     canvas_.draw(*entry.texture, placed(item, entry.width, entry.height), item.alpha, item.clip);

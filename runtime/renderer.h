@@ -21,6 +21,8 @@ class Renderer {
   void invalidate() { drawn_.reset(); }
 
   std::int64_t framesDrawn() const { return framesDrawn_; }
+  /// The parts of the stage that the last frame drawn repainted.
+  const std::vector<Rect>& changed() const { return changed_; }
   Typesetter& typesetter() { return typesetter_; }
 
  private:
@@ -31,6 +33,7 @@ class Renderer {
   Typesetter typesetter_;
   std::optional<std::vector<DrawItem>> drawn_;
   std::int64_t framesDrawn_ = 0;
+  std::vector<Rect> changed_;
 };
 
 }  // namespace runtime

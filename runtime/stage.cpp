@@ -20,13 +20,9 @@ template <class... Handlers>
 Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 void collectPlaying(Clip& clip, std::vector<Clip*>& playing) {
+  if (!clip.playsInside()) return;
   if (clip.playing()) playing.push_back(&clip);
   for (const auto& child : clip.children()) collectPlaying(*child, playing);
-}
-
-bool anyPlaying(const Clip& clip) {
-  return clip.playing() ||
-         std::ranges::any_of(clip.children(), [](auto& child) { return anyPlaying(*child); });
 }
 
 bool isInputField(const Clip* clip) {
@@ -169,7 +165,7 @@ void Stage::advanceTimelines() {
 void Stage::endEvent() {
   if (typing_ && !focus_) focus(nullptr);
   freeRemoved();
-  idle_ = !anyPlaying(*root_);
+  idle_ = !root_->playsInside();
 }
 
 void Stage::freeRemoved() {
@@ -183,7 +179,7 @@ Duration Stage::nextFrameDue() const {
 
 std::optional<Duration> Stage::nextDue() const {
   const auto timer = scheduler_.nextDue();
-  if (frameRate_ == 0 || !anyPlaying(*root_)) return timer;
+  if (frameRate_ == 0 || !root_->playsInside()) return timer;
   return std::min(timer.value_or(Duration::max()), nextFrameDue());
 }
 

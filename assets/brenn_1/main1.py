@@ -215,7 +215,7 @@ def hearth():
 
 
 def fire():
-    with group('fire', (102, 360), tw_name='Symbol10_27', tw_touch='none', tw_frames=24, tw_play='loop', tw_class='Pulse'):
+    with group('fire', (102, 360), tw_name='Symbol10_27', tw_touch='none', tw_frames=24, tw_play='loop'):
         for colour, size, keys in (('#f0561c', 1, '7: scaley 1.1 scalex .95; 15: scaley .93 scalex 1.02'),
                                    ('#ffa62e', .78, '5: scaley .9; 12: scaley 1.14 scalex .93; 19: scaley .96'),
                                    ('#fff0a8', .46, '9: scaley 1.2; 17: scaley .88 scalex 1.08')):

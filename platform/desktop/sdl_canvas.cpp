@@ -46,6 +46,11 @@ void drawTransformed(SDL_Renderer* renderer, const SdlTexture& texture, const Ma
                      kTriangles.data(), kTriangles.size());
 }
 
+SDL_Rect sdlRect(const Rect& pixels) {
+  return {static_cast<int>(pixels.x), static_cast<int>(pixels.y), static_cast<int>(pixels.width),
+          static_cast<int>(pixels.height)};
+}
+
 }  // namespace
 
 std::unique_ptr<Texture> SdlCanvas::createTexture(Image image) {
@@ -69,16 +74,46 @@ std::unique_ptr<Texture> SdlCanvas::createTexture(Image image) {
   return texture;
 }
 
-void SdlCanvas::beginFrame(bool clear, const Rect& /*changed*/) {
+bool SdlCanvas::keepFrame(int width, int height) {
+  int frameWidth = 0;
+  int frameHeight = 0;
+  if (frame_ && SDL_QueryTexture(frame_.get(), nullptr, nullptr, &frameWidth, &frameHeight) == 0 &&
+      frameWidth == width && frameHeight == height) {
+    return true;
+  }
+  frame_.reset();
+  if (frameRefused_ || !SDL_RenderTargetSupported(renderer_)) return false;
+  frame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                 width, height));
+  frameRefused_ = !frame_;
+  if (frame_) SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+  return false;
+}
+
+void SdlCanvas::beginFrame(bool clear, const std::vector<Rect>& changed) {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   stageToDevice_ = stageToDevice(width, height);
+  const bool kept = keepFrame(width, height);
+  if (frame_ && SDL_SetRenderTarget(renderer_, frame_.get()) != 0) {
+    frame_.reset();
+    frameRefused_ = true;
+  }
+  repainted_.clear();
+  for (const Rect& part : kept&& frame_ ? changed : std::vector{kStage}) {
+    if (const Rect area = repaintedPixels(stageToDevice_, part); !area.empty()) {
+      repainted_.push_back(area);
+    }
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  clip_ = deviceClip(stageToDevice_, kStage);
-  if (clear) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, kFull);
-    SDL_RenderClear(renderer_);
+  clip_.reset();
+  if (!clear) return;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, kFull);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  for (const Rect& area : repainted_) {
+    const SDL_Rect pixels = sdlRect(area);
+    SDL_RenderFillRect(renderer_, &pixels);
   }
 }
 
@@ -88,7 +123,6 @@ void SdlCanvas::draw(const Texture& texture, const Matrix& toStage, double alpha
   const Rect area = deviceClip(stageToDevice_, clip);
   const auto opacity = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * kFull));
   if (!picture.handle || area.empty() || opacity == 0) return;
-  setClip(area);
 
   if (picture.opaque) {
     SDL_SetTextureBlendMode(picture.handle.get(),
@@ -97,20 +131,33 @@ void SdlCanvas::draw(const Texture& texture, const Matrix& toStage, double alpha
   const Uint8 colour = picture.premultiplied ? opacity : kFull;
   const SDL_Color tint{colour, colour, colour, opacity};
   const Matrix m = snappedToPixels(stageToDevice_ * toStage);
-  if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
-    drawUpright(renderer_, picture.handle.get(), m.apply(picture.bounds), tint);
-  } else {
-    drawTransformed(renderer_, picture, m, tint);
+  const Rect covered = m.apply(picture.bounds).intersected(area);
+  for (const Rect& part : repainted_) {
+    const Rect inside = part.intersected(area);
+    if (!inside.overlaps(covered)) continue;
+    setClip(inside);
+    if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+      drawUpright(renderer_, picture.handle.get(), m.apply(picture.bounds), tint);
+    } else {
+      drawTransformed(renderer_, picture, m, tint);
+    }
   }
 }
 
-void SdlCanvas::endFrame() { SDL_RenderPresent(renderer_); }
+void SdlCanvas::endFrame() {
+  if (frame_) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
+    SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
+  }
+  SDL_RenderPresent(renderer_);
+}
 
 void SdlCanvas::setClip(const Rect& pixels) {
   if (pixels == clip_) return;
   clip_ = pixels;
-  const SDL_Rect area{static_cast<int>(pixels.x), static_cast<int>(pixels.y),
-                      static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
+  const SDL_Rect area = sdlRect(pixels);
   SDL_RenderSetClipRect(renderer_, &area);
 }
 

@@ -66,6 +66,9 @@ void SdlInput::translate(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       translateWindowEvent(event.window);
       break;
+    case SDL_RENDER_TARGETS_RESET:  // The frame kept to draw over is lost.
+      pending_.emplace_back(RedrawNeeded{});
+      break;
     case SDL_QUIT:  // Also an interrupt or a request to terminate.
       setActive(false);
       pending_.emplace_back(Close{});

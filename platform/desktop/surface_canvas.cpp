@@ -1,5 +1,7 @@
 #include "platform/desktop/surface_canvas.h"
 
+#include <vector>
+
 namespace platform::desktop {
 
 SurfaceCanvas::SurfaceCanvas(SDL_Window* window) : window_(window) {
@@ -13,10 +15,13 @@ SurfaceCanvas::Pixels SurfaceCanvas::target() {
 }
 
 void SurfaceCanvas::endFrame() {
-  const Rect& area = repainted();
-  const SDL_Rect pixels{static_cast<int>(area.x), static_cast<int>(area.y),
-                        static_cast<int>(area.width), static_cast<int>(area.height)};
-  SDL_UpdateWindowSurfaceRects(window_, &pixels, 1);
+  std::vector<SDL_Rect> pixels;
+  for (const Rect& area : repainted()) {
+    pixels.push_back({static_cast<int>(area.x), static_cast<int>(area.y),
+                      static_cast<int>(area.width), static_cast<int>(area.height)});
+  }
+  if (!pixels.empty())
+    SDL_UpdateWindowSurfaceRects(window_, pixels.data(), static_cast<int>(pixels.size()));
 }
 
 }  // namespace platform::desktop

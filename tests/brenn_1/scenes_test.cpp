@@ -1,4 +1,7 @@
-// What is particular to level 1's scenes: the door, the examined items, the shells and the forge.
+// What is particular to level 1's scenes: the door, the examined items, the shells, the forge and
+// the study's fire.
+#include <set>
+
 #include "tests/brenn_1/fixture.h"
 
 namespace tests::brenn_1 {
@@ -89,6 +92,53 @@ TEST_F(House, EndsEvenIfTheAppIsLeftWhileTheBookLiesOpen) {
   player->activate();
   player->wait(4s);
   EXPECT_EQ(player.view(), "cong");
+}
+
+/// The fire burns on for as long as the study shows, and costs nothing where it does not.
+TEST_F(House, KeepsTheFireBurningOnlyWhileTheStudyShows) {
+  const auto framesOfTheFire = [&] {
+    // Its loop lasts a second; looking between the beats of the frames sees it at several.
+    std::set<int> frames;
+    for (int look = 0; look < 8; ++look) {
+      player->wait(130ms);
+      frames.insert(player.frameOf("Symbol10_27"));
+    }
+    return frames.size();
+  };
+  // The driver wakes the game once more as a wait ends.
+  const auto wakingsIn = [&](runtime::Duration time) {
+    int wakings = -1;
+    player->aroundTurn = [&](const runtime::Action& turn) {
+      ++wakings;
+      turn();
+    };
+    player->wait(time);
+    player->aroundTurn = [](const runtime::Action& turn) { turn(); };
+    return wakings;
+  };
+
+  EXPECT_EQ(player.view(), "main1");
+  player->wait(20s);
+  EXPECT_GE(framesOfTheFire(), 6u);
+  EXPECT_GE(wakingsIn(1s), 24);
+
+  // Elsewhere only the play clock wakes the game, once a second.
+  player.goTo("zoom1");
+  EXPECT_FALSE(player->shows("Symbol10_27"));
+  player.calm();
+  EXPECT_LE(wakingsIn(10s), 10);
+
+  player.goTo("main1");
+  player->wait(20s);
+  EXPECT_GE(framesOfTheFire(), 6u);
+  // Out of the foreground the clock stops and the fire stands still.
+  player->deactivate();
+  const int frame = player.frameOf("Symbol10_27");
+  EXPECT_LE(wakingsIn(10s), 10);
+  EXPECT_EQ(player.frameOf("Symbol10_27"), frame);
+  player->activate();
+  player->tap("continu");
+  EXPECT_GE(framesOfTheFire(), 6u);
 }
 
 TEST(Intro, CoversTheInterfaceAndEndsInTheStudyWithTheClockUnstarted) {

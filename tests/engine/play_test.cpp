@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/play_clock.h"
+#include "tools/player/solutions.h"
 #include "tools/player/walkthrough.h"
 
 namespace {
@@ -321,11 +322,16 @@ TEST_F(Engine, APressAtASlotsRightEdgeLiftsItsItemAndTheScrollBarTakesOnlyItsOwn
   player->up(handle + Point{0, 100});
 }
 
-TEST_F(Engine, ALoopInARoomComesToRest) {
+// Only the study's fire plays on: a loop like the glow on a reward comes to rest.
+TEST_F(Engine, AGlowingLoopComesToRest) {
   player.startPlaying();
-  EXPECT_TRUE(player->thing("Symbol10_27").clip->playing());
+  play(player, upTo(player::solutionOf(1), "take item 7"));
+  const auto glowing = [&] {
+    return player->thing("box12.pt1").clip->children().front()->playing();
+  };
+  EXPECT_TRUE(glowing());
   player->wait(10s);
-  EXPECT_FALSE(player->thing("Symbol10_27").clip->playing());
+  EXPECT_FALSE(glowing());
 }
 
 TEST_F(Engine, TheEyeCountsItsPiecesAndFolds) {

@@ -22,7 +22,7 @@ void drawScene(Canvas& canvas) {
   const auto blue = square(kBlue);
   const auto white = square(kWhite);
   const auto red = square(kHalfRed);
-  canvas.beginFrame(true, kStage);
+  canvas.beginFrame(true, {kStage});
   canvas.draw(*blue, Matrix::scaling(20, 20), 1, kStage);
   canvas.draw(*white, at(10.2, 10), 1, kStage);
   canvas.draw(*white, at(30, 10), 0.5, kStage);

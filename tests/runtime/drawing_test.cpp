@@ -30,6 +30,39 @@ TEST_F(Drawing, HappensOnlyWhenThePictureWouldChange) {
   EXPECT_EQ(colourAt(80, 80), "dark") << "nothing is left of the frame before";
 }
 
+TEST_F(Drawing, RepaintsOnlyWhatChangedAndNothingBetweenTwoChanges) {
+  Clip& root = show(R"(<rect width='800' height='480' fill='blue'/>
+    <g tw:name='flame' tw:frames='5' tw:play='loop'>
+      <rect x='100' y='300' width='40' height='60' fill='red' tw:keys='5: x 20 ease linear'/>
+    </g>
+    <text tw:name='clock' tw:text='field' tw:box='600 0 100 30' fill='#fff'>0</text>)");
+  const Clip& flame = root["flame"];
+  const auto nextFrame = [&] {
+    const runtime::Rect before = flame.stageBounds();
+    wait(42ms);
+    return before.united(flame.stageBounds());
+  };
+  const auto inside = [](const runtime::Rect& area) {
+    return testing::Truly(
+        [area](const runtime::Rect& part) { return !part.empty() && part.united(area) == area; });
+  };
+  ASSERT_TRUE(renderer.render(stage));
+
+  const runtime::Rect burnt = nextFrame();
+  ASSERT_TRUE(renderer.render(stage));
+  EXPECT_THAT(renderer.changed(), ElementsAre(inside(burnt)));
+  EXPECT_EQ(colourAt(102, 330), "blue") << "nothing is left of the frame before";
+  EXPECT_EQ(colourAt(130, 330), "red");
+
+  const runtime::Rect burntAgain = nextFrame();
+  root["clock"].setText("1");
+  ASSERT_TRUE(renderer.render(stage));
+  // A text is drawn with some room around its box.
+  const runtime::Rect clockCorner{500, 0, 300, 60};
+  EXPECT_THAT(renderer.changed(),
+              testing::UnorderedElementsAre(inside(burntAgain), inside(clockCorner)));
+}
+
 TEST_F(Drawing, GlowsLieOutsideOrInsideTheOutline) {
   Clip& gem = show("<rect tw:name='gem' x='100' y='100' width='80' height='80'/>")["gem"];
   gem.glow = {.colour = 0x00FF00, .blur = 12, .strength = 4};

@@ -1,5 +1,6 @@
 // tarnwick-benchmark: the game in a real window beside a bare one, in one run (docs/benchmark.md).
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -59,12 +60,30 @@ void comparePlay(const platform::Path& build) {
   row("growth over 200 loads of a level", play.at("growth"), "MiB", 1);
 }
 
+std::string rectangle(const Figures& figures, const std::string& name) {
+  std::array<char, 64> text{};
+  std::snprintf(text.data(), text.size(), "%.1f x %.1f at (%.1f, %.1f)",
+                figures.at(name + "_width"), figures.at(name + "_height"), figures.at(name + "_x"),
+                figures.at(name + "_y"));
+  return text.data();
+}
+
 void compareIdle(const platform::Path& build) {
   const Figures idle = runChild({build / "tarnwick-benchmark", "idle"});
   // The clock's beat may fall inside the stretch once more than it has seconds.
   row("idle in a room, redraws", idle.at("idle_redraws"), "/s", 1.05);
   row("idle in a room, one core", idle.at("idle_cpu"), "%", 1);
   row("deactivated, redraws", idle.at("deactivated_redraws"), "/s", 0);
+
+  const Figures study = runChild({build / "tarnwick-benchmark", "study"});
+  std::array<char, 32> redraws{};
+  std::snprintf(redraws.data(), redraws.size(), "%.1f redraws a second", study.at("study_redraws"));
+  row("study, fire burning, one core", study.at("study_cpu"), "%", 2, redraws.data());
+  // A hundredth of a unit is far less than a pixel.
+  row("study, fire's repaints beyond it", std::round(study.at("fire_beyond") * 100) / 100, "unit",
+      0, "all " + rectangle(study, "fire_parts") + ", the fire " + rectangle(study, "fire"));
+  row("study, other repaints", study.at("other_parts_count") / study.at("study_seconds"), "/s",
+      1.05, "all " + rectangle(study, "other_parts"));
 }
 
 void run() {
@@ -88,9 +107,10 @@ void run() {
 int main(int argc, char** argv) {
   try {
     const std::string part = argc > 1 ? argv[1] : "";
-    part == "play"   ? benchmark::measurePlay()
-    : part == "idle" ? benchmark::measureIdle()
-                     : benchmark::run();
+    part == "play"    ? benchmark::measurePlay()
+    : part == "idle"  ? benchmark::measureIdle()
+    : part == "study" ? benchmark::measureStudy()
+                      : benchmark::run();
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "tarnwick-benchmark: " << error.what() << "\n";

@@ -7,5 +7,7 @@ namespace benchmark {
 void measurePlay();
 /// Sits in a room in real time, in the foreground and then out of it.
 void measureIdle();
+/// Sits in level 1's study, where the fire burns, in real time.
+void measureStudy();
 
 }  // namespace benchmark
