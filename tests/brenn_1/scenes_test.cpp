@@ -122,10 +122,12 @@ TEST_F(House, KeepsTheFireBurningOnlyWhileTheStudyShows) {
   EXPECT_GE(framesOfTheFire(), 6u);
   EXPECT_GE(wakingsIn(1s), 24);
 
-  // Elsewhere only the play clock wakes the game, once a second.
+  // Elsewhere, once the glints of what can be taken have come to rest, only the play clock wakes
+  // the game, once a second.
   player.goTo("zoom1");
   EXPECT_FALSE(player->shows("Symbol10_27"));
   player.calm();
+  player->wait(10s);
   EXPECT_LE(wakingsIn(10s), 10);
 
   player.goTo("main1");
