@@ -10,8 +10,11 @@ namespace {
 
 using platform::Rect;
 
-constexpr double kSettleMs = 2000;
+/// A view at rest: the glints of what can be taken twinkle for six seconds after it opens.
+constexpr double kSettleMs = 8000;
 constexpr double kIdleMs = 20'000;
+/// Long enough for a thing that has just appeared to take a touch.
+constexpr double kAliveMs = 500;
 constexpr double kPatienceMs = 30'000;
 /// One loop of the study's fire.
 constexpr double kLoopMs = 1000;
@@ -26,7 +29,7 @@ class Sitting {
   /// Waits until the thing can be reached and has had time to come alive, and taps it.
   void tap(const std::string& name) {
     wait([&] { return pointOf(name).has_value(); }, name);
-    run(kSettleMs / 4);
+    run(kAliveMs);
     const platform::Point point = pointOf(name).value();
     game_.handle(platform::FingerDown{point});
     game_.handle(platform::FingerUp{point});
