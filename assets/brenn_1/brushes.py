@@ -172,14 +172,14 @@ def hollow(number, x=0, y=0, across=16, turn=0, trace=.15):
     return nested(sketch.hollow)(number, (x, y), across / 56, turn, trace)
 
 
-def glinting(number, across=18, turn=0):
+def glinting(number, across=18, turn=0, shown=1):
     """An item that can be taken, in the glint that all of them show (sketch.glinting)."""
-    return group(nested(sketch.glinting)(number, across / 56, turn, None), stroke_width=1)
+    return group(nested(sketch.glinting)(number, across / 56, turn, None, shown), stroke_width=1)
 
 
-def pickup(name, number, x, y, across=18, turn=0, **more):
-    """An item that can be taken."""
-    return at(x, y, glinting(number, across, turn), tag("tw:area", cx=0, cy=0, r=across * .6), tw_name=name, **more)
+def pickup(name, number, x, y, across=18, turn=0, shown=1, **more):
+    """An item that can be taken; `shown` as for sketch.glinting."""
+    return at(x, y, glinting(number, across, turn, shown), tag("tw:area", cx=0, cy=0, r=across * .6), tw_name=name, **more)
 
 
 def target(name, frames, x, y, touch, *parts):

@@ -74,7 +74,7 @@ def opening():
                  fade_in(13, 17, oval(0, -38, 26, 23, "#4a2410"), group(glow(0, -24, 74, "amber", .7), tw_detail=".3")),
                  keyed("12: scale .1; 16: scale 1.1 scaley 1.7; 21: scale 1 scaley .62",
                        [use("flames", x, -3, size) for x, size in ((-22, .7), (22, .75), (-11, 1), (11, 1))], pivot="0 -3", on="12-"),
-                 reward(24, 0, -39, .85, reach=22, glint=4.5, tw_on="16-21", tw_keys="16: alpha 0 scale .3 y 28; 21: alpha 1 scale 1 y 0 ease out",
+                 reward(24, 0, -39, .85, reach=22, shown=3, tw_on="16-21", tw_keys="16: alpha 0 scale .3 y 28; 21: alpha 1 scale 1 y 0 ease out",
                         tw_pivot="0 -39"),
                  # The frescoes beside it show the leaf offered to its flame, so a drop on them is a drop on the cup.
                  area(-50, -62, 100, 112), [area(x - 24, -46, 48, 72) for x in (-76, 76)],

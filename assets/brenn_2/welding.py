@@ -77,7 +77,7 @@ def fusing():
               keyed("50: scale .1; 66: scale 1; 76:; 84: alpha 0", glow(0, 0, 40, "amber"), flat(star, "#ffb838"),
                     at(0, 0, flat(star, "#fff4b8"), scale=.7), on="50-84"), pieces, sparks,
               keyed("70: alpha 0; 80: alpha 1; 86:; 95: scale 1.15", item(20, 0, 0, .92), on="70-95"),
-              reward(20, 0, 0, 1.058, reach=28, glint=4.5, tw_on="96"),
+              reward(20, 0, 0, 1.058, reach=28, shown=3, tw_on="96"),
               keyed("66: alpha 0 scale .3; 72: alpha 1 scale 1.3; 82: alpha 0", group(glow(0, 0, 60, "mist"), tw_detail=".3"), on="66-82"),
               [keyed(f"{first}: alpha 0; {first + 5}: alpha .7 y -10; {first + 16}: alpha 0 y -42 scale 1.6", glow(x, -6, 15, "mist"),
                      pivot=f"{x} -6", on=f"{first}-{first + 16}") for first, x in ((76, -14), (78, 13), (79, 0))])
