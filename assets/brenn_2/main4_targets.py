@@ -110,7 +110,6 @@ def headless_priest():
                      at(0, 0, cord(f"M20 10L4 {3 + side}M20 12L4 {5 + side}", "chalk", 1.5), cord(fingers, "chalk", 1.2),
                         cord("M9 3.5l-1.5 5", "gold", 1.6), ball(20, 11, 4.5, "blood"), mirror=side < 0), pivot=f"{side * 20} 11")
     clip = at(580, 284, keyed("2: alpha 0 y -8; 4: alpha 1 y 0", item(18, 0, -33, .44), on="2-"),
-              fade_in(4, 6, glow(-4, -32.5, 5, "teal"), glow(4, -32.5, 5, "teal"), dots([(-4, -32.5), (4, -32.5)], "#dffff8", 1.4)),
               keyed("6:; 9: y 9 scale 1.6", item(19, 0, 3, .4), on="1-9", pivot="0 3"), reward(19, 0, 12, .64, reach=16, shown=3.4, tw_on="10"),
               arm(-1), arm(1),
               area(-36, -58, 72, 114), tw_name="priest-bones", tw_frames=10)

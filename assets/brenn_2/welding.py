@@ -73,7 +73,9 @@ def fusing():
                     line("".join(polyline([polar(r, a), polar(r + 3.5, a)]) for r, a in
                                  ((between(12, 34), between(0, 360)) for _ in range(30))), "#ffe890", .6), on=f"{first}-{first + 11}")
               for first in (51, 57, 63, 69)]
-    return at(*MOULD, fade_in(10, 30, line(ellipse(0, 0, 29.5), "#ff7a28", 1.6), glow(0, 0, 50, "ember", .45)),
+    # Once the sun is cast, its bed is smooth gold-washed stone, so that the mould looks spent when the sun is taken.
+    spent = fade_in(70, 80, carved(ball(0, 0, 25.5, "ochre")), line(ellipse(0, 0, 19) + ellipse(0, 0, 11), "#a87838", .6, .5))
+    return at(*MOULD, fade_in(10, 30, line(ellipse(0, 0, 29.5), "#ff7a28", 1.6), glow(0, 0, 50, "ember", .45)), spent,
               keyed("50: scale .1; 66: scale 1; 76:; 84: alpha 0", glow(0, 0, 40, "amber"), flat(star, "#ffb838"),
                     at(0, 0, flat(star, "#fff4b8"), scale=.7), on="50-84"), pieces, sparks,
               keyed("70: alpha 0; 80: alpha 1; 86:; 95: scale 1.15", item(20, 0, 0, .92), on="70-95"),
