@@ -1,7 +1,7 @@
 """The observatory's cabinet and its five locks. Each gives its still body and the clip of its moving parts."""
 from kit.drawing import disc, group, oval, path, polyline, rect, ring
 
-from brushes import (BRASS, CREAM, GOLD, INK, IRON, OUTLINE, at, bearing, gear, halo, hollow, item, line, moon, moving, pickup, prop, rod,
+from brushes import (BRASS, CREAM, GOLD, INK, IRON, OUTLINE, at, bearing, gear, halo, hollow, item, sunk, line, moon, moving, pickup, prop, rod,
                      shadow, sparkle, sun, target, tint, turned, use)
 from paints import ball, barrel, face, roll
 from plants import GREENS
@@ -91,7 +91,7 @@ def nailed_crate(rng):
     clip = target("box4", 16, 236, 420, (-36, -30, 76, 58), pickup("pt1", 15, 0, 4, 22, shown=4.2, tw_on="10-16"),
                   [moving(f"9: x 0; 15: x {15 * side} y 9 rotate {12 * side} scaley 0.25 ease in", half(side), pivot=f"{15 * side} 22")
                    for side in (-1, 1)],
-                  group(hollow(14, 0, 1, 32), tw_on="1-4"), group(line("M1-18L-2-11 2-5-1 2 3 9", "#140a06", 1.4), tw_on="5-9"), chips,
+                  group(sunk(14, 0, 1, 32), tw_on="1-4"), group(line("M1-18L-2-11 2-5-1 2 3 9", "#140a06", 1.4), tw_on="5-9"), chips,
                   moving("2: rotate 30; 5: rotate -42 ease in; 7: rotate 34; 9: rotate -48 ease in; 11: alpha 1; 14: alpha 0",
                          item(14, 24, -4, 38), pivot="18 14", on="2-14"))
     return body, clip
