@@ -172,14 +172,33 @@ def hollow(number, x=0, y=0, across=16, turn=0, trace=.15):
     return nested(sketch.hollow)(number, (x, y), across / 56, turn, trace)
 
 
-def glinting(number, across=18, turn=0):
+# A hole of the drawing's shape cut into wood: a floor that darkens the grain under it rather than hiding it, the wall of
+# its upper side in shadow and its lower lip caught by the light, so that it reads as a hollow and not as a dark thing.
+SUNK_INTO_WOOD = """<feComponentTransfer in="SourceAlpha" result="shape"><feFuncA type="linear" slope="5"/></feComponentTransfer>
+<feFlood flood-color="#120806" flood-opacity=".36"/><feComposite in2="shape" operator="in" result="floor"/>
+<feOffset in="shape" dx="1.8" dy="2.6" result="down"/><feComposite in="shape" in2="down" operator="out"/><feGaussianBlur stdDeviation=".9"/>
+<feComposite in2="shape" operator="in"/><feColorMatrix values="0 0 0 0 .02 0 0 0 0 .01 0 0 0 0 0 0 0 0 .95 0" result="wall"/>
+<feOffset in="shape" dx="-1.3" dy="-2" result="up"/><feComposite in="shape" in2="up" operator="out"/>
+<feColorMatrix values="0 0 0 0 1 0 0 0 0 .9 0 0 0 0 .7 0 0 0 .85 0" result="lip"/>
+<feMorphology in="shape" operator="dilate" radius=".7"/><feComposite in2="shape" operator="out"/>
+<feColorMatrix values="0 0 0 0 .03 0 0 0 0 .02 0 0 0 0 .01 0 0 0 .7 0" result="edge"/>
+<feMerge><feMergeNode in="floor"/><feMergeNode in="wall"/><feMergeNode in="lip"/><feMergeNode in="edge"/></feMerge>"""
+
+
+def sunk(number, x=0, y=0, across=16, turn=0):
+    """A hollow of item N cut into a wooden lid: it is sunk at full size, so that its lip shrinks with it."""
+    sunken = define("sunk-into-wood", "filter", SUNK_INTO_WOOD, x=-.2, y=-.2, width=1.4, height=1.4, color_interpolation_filters="sRGB")
+    return at(x, y, group(use(f"item{number}", 0, 0, turn, stroke="none"), filter=sunken), size=across / 56)
+
+
+def glinting(number, across=18, turn=0, shown=1):
     """An item that can be taken, in the glint that all of them show (sketch.glinting)."""
-    return group(nested(sketch.glinting)(number, across / 56, turn, None), stroke_width=1)
+    return group(nested(sketch.glinting)(number, across / 56, turn, None, shown), stroke_width=1)
 
 
-def pickup(name, number, x, y, across=18, turn=0, **more):
-    """An item that can be taken."""
-    return at(x, y, glinting(number, across, turn), tag("tw:area", cx=0, cy=0, r=across * .6), tw_name=name, **more)
+def pickup(name, number, x, y, across=18, turn=0, shown=1, **more):
+    """An item that can be taken; `shown` as for sketch.glinting."""
+    return at(x, y, glinting(number, across, turn, shown), tag("tw:area", cx=0, cy=0, r=across * .6), tw_name=name, **more)
 
 
 def target(name, frames, x, y, touch, *parts):

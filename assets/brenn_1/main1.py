@@ -555,10 +555,10 @@ with scene('main1', 'The study.'):
     for draw in (walls, roof, window, hearth, portrait, clock, spark_machine, wall_things, cloak, flying_machine, doorway,
                  rug, armchair, desk, foreground, fire, door):
         draw()
-    for name, item, at, scale, turn in (('sun-symbol', 1, (104, 189), .36, 0), ('fuse', 2, (497, 269), .44, 38),
-                                        ('flower', 3, (335, 322), .6, 0)):
+    for name, item, at, scale, turn, view, zoom in (('sun-symbol', 1, (104, 189), .36, 0, 1, 4.3), ('fuse', 2, (497, 269), .44, 38, 2, 4.4),
+                                                    ('flower', 3, (335, 322), .6, 0, 3, 4.8)):
         with group(tw_name=name):
-            pickup('pt1', item, at, scale, turn)
+            pickup('pt1', item, at, scale, turn, shown={'1 main1': 1, f'zoom{view}': zoom})
     light()
     camera(1, 104, 205, 4.3, 64, 56)
     camera(2, 497, 248, 4.4, 64, 72)

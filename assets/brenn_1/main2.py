@@ -265,7 +265,7 @@ def cabinet_works():
                 disc(x, y - 8.5, 6, haze('#b8ff80'))
                 disc(x, y - 8.5, 2.2, ball('#c8ff8a'))
             oval(0, -30, 17, 18, haze('#a8f050'), alpha=.5)
-        pickup('pt1', 17, (0, -28), .55, tw_on='2-')
+        pickup('pt1', 17, (0, -28), .55, shown=3, tw_on='2-')
         with group(tw_on='1-6', tw_pivot='0 -54', tw_keys='6: scaley .08'):
             with group(clip=arch(0, -54, 17.5, -13)):
                 for y in range(-54, -13, 4):
@@ -304,7 +304,7 @@ def casket_doors():
 
     with group('casket-doors', (465, 315), tw_name='box1', tw_frames=7):
         area(-28, -54, 56, 52)
-        pickup('pt1', 6, (0, -22), .44, tw_on='3-')
+        pickup('pt1', 6, (0, -22), .44, shown=5, tw_on='3-')
         for side in (1, -1):
             with group(tw_pivot=f'{22 * side} -24', tw_keys='2: scalex 1; 7: scalex .16'), group(scale=f'{side} 1'):
                 leaf_of_door()
@@ -353,7 +353,7 @@ def specimen_lock():
         for x, item, size in BUGS:
             with group(tw_on='2-'):
                 use(f'item{item}', (x, -19), size, surface='cast')
-        pickup('pt1', 21, (0, -17), .31, tw_on='2-')
+        pickup('pt1', 21, (0, -17), .31, shown=5.5, tw_on='2-')
         for side in (1, -1):
             with group(tw_pivot=f'{9 * side} -17', tw_keys='2: scalex 1; 7: scalex .12'), group(scale=f'{side} 1'):
                 solid('M0-30a9 9 0 0 1 9 9V-5H0z', METAL, face)
@@ -377,10 +377,11 @@ with scene('main2', 'The library.'):
                  curios.globe, curios.toolbox, specimen_case, casket, cabinet, reading_table, curios.chess,
                  curios.bestiary, specimen_lock, casket_doors, cabinet_works):
         draw()
-    for name, item, at, scale, turn in (('ladybird', 8, (579, 305), .24, 28), ('fire-symbol', 9, (553, 226), .36, 0),
-                                        ('axe', 14, (466, 104), .86, 0), ('hammer', 26, (521, 415), .72, 14),
-                                        ('hook', 28, (262, 122), .5, 0)):
-        pickup(name, item, at, scale, turn)
+    # Each glints in the room and in the one close view that it is taken in, and in no neighbouring view.
+    for name, item, at, scale, turn, view, zoom in (('ladybird', 8, (579, 305), .24, 28, 12, 5), ('fire-symbol', 9, (553, 226), .36, 0, 13, 5.5),
+                                                    ('axe', 14, (466, 104), .86, 0, 20, 4.4), ('hammer', 26, (521, 415), .72, 14, 40, 4.6),
+                                                    ('hook', 28, (262, 122), .5, 0, 43, 4.6)):
+        pickup(name, item, at, scale, turn, shown={'1 main2': 1, f'zoom{view}': zoom})
     curios.toolbox_front()
     light()
     camera(8, 465, 286, 5, 64, 60)

@@ -396,8 +396,10 @@ def light():
 
 
 def loose_items():
-    return [pickup("loose-circle", 10, 268, 124, 19), pickup("loose-seed", 11, 96, 335, 16),
-            pickup("loose-cage-symbol", 20, 566, 135, 19), pickup("loose-nectar", 23, 621, 340, 22)]
+    return [pickup("loose-circle", 10, 268, 124, 19, shown={"1 main3": 1, "zoom14": 5}),
+            pickup("loose-seed", 11, 96, 335, 16, shown={"1 main3": 1, "zoom15": 5}),
+            pickup("loose-cage-symbol", 20, 566, 135, 19, shown={"1 main3": 1, "zoom19": 4.6}),
+            pickup("loose-nectar", 23, 621, 340, 22, shown={"1 main3": 1, "zoom35": 5})]
 
 
 if __name__ == "__main__":

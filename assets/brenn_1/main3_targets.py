@@ -59,7 +59,7 @@ def clockwork_lotus():
                   placed([(number, x + .3, y + .5) for number, x, y in CIRCLES], 15.5),
                   moving("7: rotate 200", gear(0, 26, 6), pivot="0 26"),
                   at(0, -6, [petal(turn, "#a84a78", 13) for turn in (-26, 26, 0)],
-                     pickup("pt1", 13, 0, -19, 19, tw_on="3-7"),
+                     pickup("pt1", 13, 0, -19, 19, shown=4, tw_on="3-7"),
                      [at(0, 0, petal(side * 58, "#d878a4", 13), turn=side * 9) for side in (-1, 1)],
                      [petal(side * 96, "#f0a6c4", 12) for side in (-1, 1)], turned("M7 -3Q6 3 2 4", barrel(BRASS))))
     return body, clip
@@ -87,7 +87,7 @@ def green_man(rng):
                [use("ivy", *bearing(4, a), a, .72, GREENS[3] if a % 60 else "#7fae80") for a in range(0, 360, 30)],
                oval(0, -1, 6.6, 7.6, ball("#9fc096")), line("M-5-2q2 1.6 3.5 0M1.5-2q2 1.6 3.5 0M-2.4 3.6q2.4 1.6 4.8 0", "#1f3828"),
                line("M-5.5-4Q-2-6-.8-3L-1.3 1.4H1.3L.8-3Q2-6 5.5-4", "#4a7050")]
-    clip = target("box6", 7, 216, 234, (-35, -50, 73, 96), pickup("pt1", 22, 0, -1, 19, tw_on="2-7"),
+    clip = target("box6", 7, 216, 234, (-35, -50, 73, 96), pickup("pt1", 22, 0, -1, 19, shown=4.2, tw_on="2-7"),
                   group(moving("7: y 27", carving), tw_window="-14 -15 28 28"),
                   placed([(number, x + .4, y + .7) for number, x, y in ELEMENTS], 14.4),
                   lamps([(x, 41.5) for x in (-10.5, -3.5, 3.5, 10.5)], 2.1))
@@ -114,7 +114,7 @@ def moon_dial(rng):
              path("M0 3Q2-2 6 0 9-4 12 0L15 1A15 15 0 0 1 0 15z", face("#b9c8e4")),
              path("M0 8Q4 3 7 7 10 5 12.6 8A15 15 0 0 1 0 15z", face("#eef2fb")), sparkle(5, -7, 2.6, GOLD)]
 
-    clip = target("box10", 7, 358, 224, (-43, -43, 86, 86), pickup("pt1", 31, 0, 0, 20, tw_on="2-7"),
+    clip = target("box10", 7, 358, 224, (-43, -43, 86, 86), pickup("pt1", 31, 0, 0, 20, shown=4, tw_on="2-7"),
                   [moving("5: scalex 0.35; 7: scalex 0.1 alpha 0", at(0, 0, cloud, size=side), pivot=f"{15 * side} 0") for side in (-1, 1)],
                   placed([(number, *bearing(27.5, 90 * i)) for i, number in enumerate(MOONS)], 15),
                   lamps([bearing(28.5, a) for a in range(45, 360, 90)], 2.2))
@@ -144,7 +144,7 @@ def wand_casket():
     clip = target("box11", 7, 520, 330, (-40, -28, 80, 42),
                   moving("3: scaley 0.2; 6: scaley 1", lining, pivot="0 -18", on="3-7"),
                   moving("3: scaley 0.3 y -3", lid, pivot="0 -18", on="1-3"),
-                  pickup("pt1", 32, 0, -27, 32, 28, tw_on="4-7", tw_keys="4: y 7 alpha 0; 7: y 0 alpha 1"),
+                  pickup("pt1", 32, 0, -27, 32, 28, shown=4.6, tw_on="4-7", tw_keys="4: y 7 alpha 0; 7: y 0 alpha 1"),
                   placed([(number, x + .3, 2) for number, x in SKY_SYMBOLS], 12.8),
                   path("M-9-13.4H9V-7Q9-5.5 7.5-5.5H-7.5Q-9-5.5-9-7z", face("#dba848"), stroke="#6d4212", stroke_width=.5),
                   lamps([(x, -9.5) for x in (-5, 0, 5)], 1.6))

@@ -236,7 +236,8 @@ def light():
 
 
 def loose_items():
-    return [pickup("loose-stone", 16, 232, 230, 21), pickup("loose-nautilus", 19, 90, 388, 20),
+    return [pickup("loose-stone", 16, 232, 230, 21, shown={"1 main4": 1, "zoom23": 5}),
+            pickup("loose-nautilus", 19, 90, 388, 20, shown={"1 main4": 1, "zoom28": 4.8}),
             at(520, 310, item(20, across=13, opacity=.85), tw_name="far-symbol")]
 
 

@@ -1,7 +1,7 @@
 """The observatory's cabinet and its five locks. Each gives its still body and the clip of its moving parts."""
 from kit.drawing import disc, group, oval, path, polyline, rect, ring
 
-from brushes import (BRASS, CREAM, GOLD, INK, IRON, OUTLINE, at, bearing, gear, halo, hollow, item, line, moon, moving, pickup, prop, rod,
+from brushes import (BRASS, CREAM, GOLD, INK, IRON, OUTLINE, at, bearing, gear, halo, hollow, item, sunk, line, moon, moving, pickup, prop, rod,
                      shadow, sparkle, sun, target, tint, turned, use)
 from paints import ball, barrel, face, roll
 from plants import GREENS
@@ -37,7 +37,7 @@ def tile_cabinet():
                 rect(-37, -31, 74, 62, ball("#1c2a5c")), [sparkle(x, -24 + x % 7, 1.6, GOLD) for x in range(-30, 31, 10)],
                 tint("M-37-31H37L32-27H-32V22L-37 31z", INK, .6), path("M-32 20H32L37 31H-37z", face(OAK)),
                 [[shadow(x, 25, 13), turned_stand(x)] for x in (-16, 16)])
-    clip = at(122, 246, pickup("pt1", 4, -16, 4, 24, tw_on="2-7"), pickup("pt11", 5, 16, 4, 24, tw_on="2-7"), door(-1), door(1),
+    clip = at(122, 246, pickup("pt1", 4, -16, 4, 24, shown=3.6, tw_on="2-7"), pickup("pt11", 5, 16, 4, 24, shown=3.6, tw_on="2-7"), door(-1), door(1),
               tw_name="tile-cabinet", tw_frames=7, **OUTLINE)
     return body, clip
 
@@ -61,7 +61,7 @@ def moon_planter():
                   moving("2: y -8; 3: y 0 scale 0.5", item(11, 0, -2, 13), on="2-3"),
                   moving("3: scale 0.2; 5: scale 1 ease out", shoot, on="3-7"),
                   moving("4: scale 0.2 y 12; 7: scale 1 y 0 rotate 30", bloom, disc(0, -36, 6, ball("#5a2450")), pivot="0 -36", on="4-7"),
-                  pickup("pt1", 12, 0, -36, 21, tw_on="6-7", tw_keys="6: scale 0.6; 7: scale 1"))
+                  pickup("pt1", 12, 0, -36, 21, shown=4.2, tw_on="6-7", tw_keys="6: scale 0.6; 7: scale 1"))
     return body, clip
 
 
@@ -88,10 +88,10 @@ def nailed_crate(rng):
 
     chips = [moving(f"9: alpha 1; 14: x {dx} y {dy} rotate {dx * 9} alpha 0 ease out", path("M-3 0L0-1.4 4 0 0 1z", "#f0d49a"), on="9-14")
              for dx, dy in ((-30, -22), (26, -28), (-14, -34), (36, -6))]
-    clip = target("box4", 16, 236, 420, (-36, -30, 76, 58), pickup("pt1", 15, 0, 4, 22, tw_on="10-16"),
+    clip = target("box4", 16, 236, 420, (-36, -30, 76, 58), pickup("pt1", 15, 0, 4, 22, shown=4.2, tw_on="10-16"),
                   [moving(f"9: x 0; 15: x {15 * side} y 9 rotate {12 * side} scaley 0.25 ease in", half(side), pivot=f"{15 * side} 22")
                    for side in (-1, 1)],
-                  group(hollow(14, 0, 1, 32), tw_on="1-4"), group(line("M1-18L-2-11 2-5-1 2 3 9", "#140a06", 1.4), tw_on="5-9"), chips,
+                  group(sunk(14, 0, 1, 32), tw_on="1-4"), group(line("M1-18L-2-11 2-5-1 2 3 9", "#140a06", 1.4), tw_on="5-9"), chips,
                   moving("2: rotate 30; 5: rotate -42 ease in; 7: rotate 34; 9: rotate -48 ease in; 11: alpha 1; 14: alpha 0",
                          item(14, 24, -4, 38), pivot="18 14", on="2-14"))
     return body, clip
@@ -110,7 +110,7 @@ def stone_egg():
     top = [path(f"M-14-9{crack}C13-22 7-31 0-31S-13-22-14-9", ball("#9a9aa4"), filter="url(#pitted)"),
            path("M0-27Q5-20 3-18T-3-18 0-27", ball(VIOLET)), line("M-8-20l3 2M7-21l2 4", "#44444e", .4)]
     clip = target("box7", 22, 626, 330, (-26, -34, 52, 80),
-                  pickup("pt1", 24, 0, -23, 27, tw_on="15-22", tw_keys="15: y 14 scale 0.4; 21: y 0 scale 1 ease out"),
+                  pickup("pt1", 24, 0, -23, 27, shown=3.9, tw_on="15-22", tw_keys="15: y 14 scale 0.4; 21: y 0 scale 1 ease out"),
                   path(f"M-14-9{crack}C15 12-15 12-14-9", ball("#84848f"), filter="url(#pitted)"), line(twigs, "#3a2410", 1.5),
                   line(twigs, "#d0a458", .7),
                   moving("10: rotate 0; 11: rotate -6; 12: rotate 6; 13: rotate -6; 14: rotate 0; 20: x -24 y -14 rotate -80 alpha 0",
@@ -134,7 +134,7 @@ def eagle_shield():
                 path("M-13 12Q-14 5 0 5T13 12Q0 18-13 12", ball("#a02c48")), line("M-13 12Q0 18 13 12", GOLD),
                 path("M-9-22L-12-32-5-28 0-35 5-28 12-32 9-22z", ball(GOLD)), rod("M-9-22.5H9", BRASS, 1.8),
                 [disc(x, y, 1.3, ball(CREAM)) for x, y in ((-12, -32), (0, -35), (12, -32))], disc(0, -27, 1.4, ball("#cf2a35")))
-    clip = target("box8", 7, 474, 230, (-26, -28, 52, 56), pickup("pt1", 25, 0, -3, 20, tw_on="3-7"),
+    clip = target("box8", 7, 474, 230, (-26, -28, 52, 56), pickup("pt1", 25, 0, -3, 20, shown=4.8, tw_on="3-7"),
                   moving("3: scalex 1; 7: scalex 0.2", path(outline, ball(BRASS)), path(outline, ball("#3a62b0"), transform="scale(.88)"),
                          hollow(24, 0, -1, 31), group(item(24, 0, -1, 31), tw_on="2-7"), pivot="-24 0"))
     return body, clip
@@ -164,7 +164,7 @@ def weight_shaft():
                                group(halo(0, -32, 11, "#fff1c4", .3), item(28, -1, -32, 17, opacity=.25), tw_on="1"),
                                group(at(0, -10, pail), tw_on="4-7"), group(item(28, -1, -32, 17), tw_on="2-7")),
                         tw_window="-20 -56 40 66"),
-                  pickup("pt1", 29, 0, -21, 17, tw_on="5-7", tw_keys="5: y 24; 7: y 0"))
+                  pickup("pt1", 29, 0, -21, 17, shown=4, tw_on="5-7", tw_keys="5: y 24; 7: y 0"))
     return body, clip
 
 

@@ -173,21 +173,21 @@ def lamp(number, at, r):
             disc(-.3 * r, -.3 * r, .36 * r, '#ffffff')
 
 
-def glinting(item, scale, turn=0, surface='cast', size=1):
-    """An item that can be taken: warmth behind it, and over it the glint that every such item shows.
+def glinting(item, scale, turn=0, surface='cast', shown=1):
+    """An item that can be taken: warmth behind it, and at its shoulder the glint that every such item shows.
 
-    `size` enlarges the glint where the drawing is enlarged, as the close-ups of still_life.py are.
+    `shown` is the zoom of the view in which it is taken, or a map of labels to zooms (drawing.glints); a close-up of
+    still_life.py, drawn three to one, counts as a zoom of 3.
     """
     across = 56 * scale
     use('glint-warmth', None, scale)
     use(f'item{item}', None, scale, turn, surface)
-    use('glint', (across * .38, -across * .38), size)
-    use('glint', (-across * .44, across * .16), size * .55)
+    _body.append(drawing.glints(across * .38, -across * .38, shown))
 
 
-def pickup(name, item, at, scale, turn=0, **attributes):
+def pickup(name, item, at, scale, turn=0, shown=1, **attributes):
     with group(at=at, tw_name=name, **attributes):
-        glinting(item, scale, turn)
+        glinting(item, scale, turn, shown=shown)
         reach = max(9, 30 * scale)
         area(-reach, -reach, 2 * reach, 2 * reach)
 
@@ -196,8 +196,7 @@ def eye_piece(name, room, at):
     """A piece of the Eye, which glints like all that can be taken, and flies to the counter with its glint."""
     with group(at=at, tw_name=name, tw_on=room):
         use('eye-piece')
-        use('glint', (9, -8))
-        use('glint', (-11, 4), .55)
+        _body.append(drawing.glint(9, -8))
 
 
 def camera(view, x, y, zoom, w=48, h=48, button=None):

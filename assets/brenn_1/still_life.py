@@ -11,7 +11,7 @@ from sketch import INK, area, disc, glinting, glow, group, hollow, line, mirrore
 
 LEFT, TOP, WIDTH, HEIGHT = -120, -88, 268, 161
 STEEL, COPPER, CHINA, SPARK = '#8796a8', '#c9794a', '#dfe6ea', '#fff2b8'
-CLOSE_GLINT = 5 / 3  # a close-up is drawn three to one; this makes its glint as large as that of a room's close view
+CLOSE_UP = 3  # units on the screen to one of a close-up, as the zoom of a close view is
 
 
 def close_up(id=None, **attributes):
@@ -149,7 +149,7 @@ def beckon(x, y, radius):
 def prize(item, x, y, scale, last):
     """The reward, offered on the last frame, glinting as everything does that can be taken."""
     with group(at=(x, y), tw_name='pt1', tw_on=last):
-        glinting(item, scale, size=CLOSE_GLINT)
+        glinting(item, scale, shown=CLOSE_UP)
         area(-30 * scale, -30 * scale, 60 * scale, 60 * scale)
 
 

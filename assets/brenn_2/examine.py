@@ -49,16 +49,15 @@ def cup():
 
 
 def lids():
-    vents = [flat(archway(x, -7 - (30 - abs(x)) * .12, 1.5, 10 - abs(x) * .17), "#ff8a30") for x in range(-24, 25, 8)]
-    shut = [carved(solid("M-38-4C-36-32 36-32 38-4Q34 2 0 2.5Q-34 2-38-4z", "bronze"), cord("M-37-5Q0 5 37-5", "gold", 2),
-                   cord("M-19-21Q0-16 19-21", "gold", 1.4),
-                   solid("M0-44C9-35 9-28 0-24C-9-28-9-35 0-44z", "gold"), ball(0, -24, 6, "gold", 2)), vents,
-            groove("M0-37q4 5 0 9q-4-4 0-9", .4)]
+    # The cup stands open: cold ash lies in its mouth until the ruby wakes it.
+    shut = [oval(0, -4.5, 36, 5.5, "#2a2320"),
+            [[ball(x, y, 3, "#5a524c", 1.8), line(f"M{x - 2} {y + 1}q2 1 4-.4", "#8a8078", .5)]
+             for x, y in sorted(scatter(0, -4, 30, 3, 40), key=lambda point: point[1])]]
     raised = [carved(ball(0, -38, 36, "gold", 31), ball(0, -38, 32, "bronze", 27.5), solid(box(-7, -11, 14, 5), "gold")),
               dots([polar(34, a, 0, -38, .86) for a in range(0, 360, 9)], "#6b3f12", .9), carved(ball(0, -38, 25, "gold", 22)),
               groove("".join(polyline([polar(r, a, 0, -38, .87) for r in (26, 30.5)]) for a in range(0, 360, 10)), .4),
               recess(2, 0, -39, .72)]
-    return keyed("4:; 6: scaley .3 y -4 alpha 0", shut, pivot="0 -4",
+    return keyed("4:; 6: alpha 0", shut, pivot="0 -4",
                  on="1-6"), keyed("5: scaley .1; 8: scaley 1 ease out", raised, pivot="0 -8", on="5-")
 
 
@@ -74,7 +73,7 @@ def opening():
                  fade_in(13, 17, oval(0, -38, 26, 23, "#4a2410"), group(glow(0, -24, 74, "amber", .7), tw_detail=".3")),
                  keyed("12: scale .1; 16: scale 1.1 scaley 1.7; 21: scale 1 scaley .62",
                        [use("flames", x, -3, size) for x, size in ((-22, .7), (22, .75), (-11, 1), (11, 1))], pivot="0 -3", on="12-"),
-                 reward(24, 0, -39, .85, reach=22, glint=4.5, tw_on="16-21", tw_keys="16: alpha 0 scale .3 y 28; 21: alpha 1 scale 1 y 0 ease out",
+                 reward(24, 0, -39, .85, reach=22, shown=3, tw_on="16-21", tw_keys="16: alpha 0 scale .3 y 28; 21: alpha 1 scale 1 y 0 ease out",
                         tw_pivot="0 -39"),
                  # The frescoes beside it show the leaf offered to its flame, so a drop on them is a drop on the cup.
                  area(-50, -62, 100, 112), [area(x - 24, -46, 48, 72) for x in (-76, 76)],

@@ -70,7 +70,7 @@ def furnace_clip():
                     tw_keys="31: alpha 0; 33: alpha .9; 37:; 39: alpha 0"),
               group(line("M47-52v9", "#ffe880", 2.4), glow(47, -46, 10, "#ffc040", .7), tw_on="33-38", tw_pivot="47 -52",
                     tw_keys="33: scaley .2; 35: scaley 1"),
-              reward(8, 47, -28, .56, reach=16, tw_on="39-"), mould(-1), mould(1),
+              reward(8, 47, -28, .56, reach=16, shown=3.3, tw_on="39-"), mould(-1), mould(1),
               tw_name="furnace", tw_frames=44, tw_labels="s2=22 s3=44")
 
 
@@ -126,7 +126,7 @@ def king_clip():
                     group(group(use("item13", *WINE_CUP), tw_on="2-", tw_keys="2: y -10 alpha 0; 4: y 0 alpha 1"),
                           flat(ellipse(-46, -46.1, 8.2, 1.9), "#1c5038", tw_on="11-"), at(-46, -31, cord(fingers, BONE, 1)),
                           tw_pivot="-46 -31", tw_keys=drinking.format(-72)), tw_pivot="-22 -24", tw_keys=drinking.format(97)),
-              reward(14, 44, -32, .52, reach=16, tw_on="10-", tw_keys=rising),
+              reward(14, 44, -32, .52, reach=16, shown=3.2, tw_on="10-", tw_keys=rising),
               group(use("long-bone", 39, -8, .9, -66), at(44, -19, cord(fingers, BONE, 1)), tw_on="10-", tw_keys=rising),
               coffin_front(), tw_name="dead-king", tw_frames=17)
 
@@ -158,5 +158,5 @@ def mosaic_clip():
     return at(*MOSAIC_AT,
               group([tile(*each) for each in enumerate(SHUFFLED)], solid("M-15 76V62q0-11 15-11t15 11v14z", face("#a88c60")),
                     groove("M-10 64q10-10 20 0-10 10-20 0z" + ellipse(0, 64, 3), .8), tw_on="1-4"),
-              use("mosaic", -2 * TILE, -2 * TILE, TILE / 80, tw_on="5"), reward(11, 0, 65, .52, reach=23, tw_on="5"),
+              use("mosaic", -2 * TILE, -2 * TILE, TILE / 80, tw_on="5"), reward(11, 0, 65, .52, reach=23, shown=1, tw_on="5"),
               tw_name="mosaic-panel", tw_frames=5, tw_touch="children")

@@ -32,7 +32,7 @@ def water_finder():
               fade_in(8, 13, recess(22, 0, 19, .5, -24)),
               keyed("2: alpha 0 scale 1.6; 5: alpha 1 scale 1", item(11, 9.5, -31, .29), pivot="9.5 -31", on="2-"),
               fade_in(5, 8, glow(-9.5, -31, 10, "amber", .7), glow(9.5, -31, 10, "amber", .7)),
-              reward(12, 0, -7.5, .3, tw_on="6-13", tw_keys="6: alpha 0; 10: alpha 1"),
+              reward(12, 0, -7.5, .3, shown=3.2, tw_on="6-13", tw_keys="6: alpha 0; 10: alpha 1"),
               keyed("5:; 12: y 16 scaley .45; 14:; 18: y 0 scaley 1", jaw, pivot="0 -15.5"),
               keyed("14: alpha 0; 16: alpha 1; 18: rotate -14; 20: rotate 14; 22: rotate -8; 24: rotate 0", item(22, 0, 19, .5, -24),
                     pivot="0 8", on="14-"),
@@ -40,7 +40,7 @@ def water_finder():
                     pivot="0 45"),
               fade_in(24, 28, oval(0, 46, 14, 3, "aqua"), line("M-12 48q-3 3-3 11M11 48q3 4 3 11M-3 49v12", "#c8fbff", 1.1, .8),
                       glow(0, 40, 22, "teal", .6)),
-              reward(23, 0, 36, .4, tw_on="26-34", tw_keys="26: alpha 0 y 8 scale .6; 33: alpha 1 y 0 scale 1 ease out", tw_pivot="0 36"),
+              reward(23, 0, 36, .4, shown=3.2, tw_on="26-34", tw_keys="26: alpha 0 y 8 scale .6; 33: alpha 1 y 0 scale 1 ease out", tw_pivot="0 36"),
               area(-40, -58, 80, 120), tw_name="finder", tw_frames=34, tw_labels="s3=13 s4=34")
     return fixed, clip
 
@@ -62,7 +62,7 @@ def moon_shrine():
         return keyed("12:; 19: scalex .14", at(26, 0, solid(box(0, -3, 13, 31), "lapis"), line(box(1.5, -1.5, 10, 28), "#d8e4f4", .5),
                                                flat("M0 5a7 7 0 0 1 0 14z", "#dce8f8"), dots([(8, 2), (5, 23), (9, 20)], "#fff", 1),
                                                mirror=side < 0), pivot=f"{hinge} 12")
-    clip = at(520, 268, reward(10, 26, 13, .36, tw_on="12-20"), leaf(-1), leaf(1),
+    clip = at(520, 268, reward(10, 26, 13, .36, shown=3.8, tw_on="12-20"), leaf(-1), leaf(1),
               keyed("2: alpha 0 scale 1.4; 5: alpha 1 scale 1", item(9, -32, 4, .56, -28), pivot="-32 4", on="2-"),
               keyed("6: scale .05; 10: scale 1 ease linear", flat("M-32-7L26-21v4L-32 4z", "#dcf0ff", .5),
                     line("M-32-2L26-19", "#fff", 1, .9), pivot="-32 -2", on="6-"),
@@ -90,7 +90,7 @@ def dry_font():
               keyed("7: alpha 0 scale .4; 16: alpha 1 scale 1", oval(0, -5.6, 30, 5.4, "aqua"), line(ellipse(0, -5, 20, 3), "#fff", .4, .7),
                     pivot="0 -5", on="7-"),
               [petal(*row) for row in ((0, 0), (-5, -30), (5, 30), (-11, -58), (11, 58), (-4, -82), (4, 82))],
-              reward(15, 0, -19, .38, tw_on="22-30", tw_keys="22: alpha 0 scale .4 y 8; 29: alpha 1 scale 1 y 0", tw_pivot="0 -19"),
+              reward(15, 0, -19, .38, shown=4.2, tw_on="22-30", tw_keys="22: alpha 0 scale .4 y 8; 29: alpha 1 scale 1 y 0", tw_pivot="0 -19"),
               keyed("7: alpha 0; 8: alpha 1; 15:; 17: alpha 0", line("M-24-29Q-18-26-17-6", "#7fe4ee", 2.2),
                     line("M-24-29Q-18-26-17-6", "#fff", .7), dots(scatter(-17, -8, 6, 3, 12), "#e8ffff", .9), on="7-17"),
               # The cup pours, and is set down in its place in the font's foot.
@@ -118,7 +118,7 @@ def cold_hearth():
               keyed("5: scale .1; 9: scale 1; 12: scaley 1.15; 15: scaley .9; 18: scaley 1.1; 21: scaley 1", glow(0, 20, 40, "amber", .8),
                     use("flames", -7, 29, .65), use("flames", 7, 29, .7), use("flames", 0, 30, .85), pivot="0 29", on="5-"),
               group(item(17, 0, -19, .4), tw_on="1-20"), fade_in(12, 18, oval(0, -8.6, 22, 2.2, "aqua", .8)),
-              reward(17, 0, -19, .4, tw_on="21"),
+              reward(17, 0, -19, .4, shown=3.9, tw_on="21"),
               keyed("8:; 18: scaley .2 alpha .8; 20: alpha 0", ice, pivot="0 -7", on="1-20"),
               keyed("9: alpha 0; 13: alpha 1 y -6; 20: alpha 0 y -20", glow(-9, -26, 15, "mist"), glow(10, -32, 13, "mist"), on="9-20"),
               area(-38, -44, 76, 88), tw_name="ice", tw_frames=21)
@@ -128,4 +128,4 @@ def cold_hearth():
 def targets():
     props, clips = zip(water_finder(), moon_shrine(), dry_font(), cold_hearth())
     views = "main3 zoom12", "main3 zoom10", "main3 zoom15", "main3 zoom17"
-    return props, group(map(seen_in, views, clips), seen_in("main3 zoom2", reward(2, 628, 325, .36, -70, name="loose-leaf")), id="live")
+    return props, group(map(seen_in, views, clips), seen_in("main3 zoom2", reward(2, 628, 325, .36, -70, name="loose-leaf", shown={"1 main3": 1, "zoom2": 4.6})), id="live")

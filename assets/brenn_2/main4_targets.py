@@ -80,7 +80,7 @@ def corded_relic():
         return keyed(f"8:; 14: x {side * 14} y 14 rotate {side * 30} alpha 0 ease in",
                      at(0, 0, cord(run, "blood", 1.7), line(run, "#ffc8a0", 1.3, .5, stroke_dasharray=".3 1.2", stroke_linecap="butt"),
                         mirror=side < 0), on="1-14")
-    clip = at(134, 312, reward(5, 0, -8, .46, -24, tw_on="11-21"), cloth(-1), cloth(1), cords(-1), cords(1),
+    clip = at(134, 312, reward(5, 0, -8, .46, -24, shown=4.4, tw_on="11-21"), cloth(-1), cloth(1), cords(-1), cords(1),
               # The knife cuts down through the cords and is laid back in its place on the pedestal.
               keyed("2: alpha 0 x 11 y -59.5 rotate -180 scale 1.087; 4: alpha 1; 9: y -29.5 ease in; 16: x 0 y 0 rotate 0 scale 1",
                     item(4, 0, 27.5, .46, 48), pivot="0 27.5", on="2-"),
@@ -110,8 +110,7 @@ def headless_priest():
                      at(0, 0, cord(f"M20 10L4 {3 + side}M20 12L4 {5 + side}", "chalk", 1.5), cord(fingers, "chalk", 1.2),
                         cord("M9 3.5l-1.5 5", "gold", 1.6), ball(20, 11, 4.5, "blood"), mirror=side < 0), pivot=f"{side * 20} 11")
     clip = at(580, 284, keyed("2: alpha 0 y -8; 4: alpha 1 y 0", item(18, 0, -33, .44), on="2-"),
-              fade_in(4, 6, glow(-4, -32.5, 5, "teal"), glow(4, -32.5, 5, "teal"), dots([(-4, -32.5), (4, -32.5)], "#dffff8", 1.4)),
-              keyed("6:; 9: y 9 scale 1.6", item(19, 0, 3, .4), on="1-9", pivot="0 3"), reward(19, 0, 12, .64, reach=16, tw_on="10"),
+              keyed("6:; 9: y 9 scale 1.6", item(19, 0, 3, .4), on="1-9", pivot="0 3"), reward(19, 0, 12, .64, reach=16, shown=3.4, tw_on="10"),
               arm(-1), arm(1),
               area(-36, -58, 72, 114), tw_name="priest-bones", tw_frames=10)
     return fixed, clip
@@ -129,7 +128,7 @@ def altar():
                solid(box(-32, -17, 64, 8), "lapis"), line(box(-30.5, -15.5, 61, 5), "#e8b858", .6), id="altar")
     lid = [solid("M-33-16l2-13Q0-36 31-29l2 13z", "lapis"), line("M-30-18l1.5-9.5Q0-33.5 28.5-27.5L30-18z", "#e8b858", .7),
            both_sides(cord("M18-17v-14", "gold", 2), use("gilt-star", 24.5, -23), use("gilt-star", 11, -24)), ball(0, -24, 3.6, "violet")]
-    clip = at(358, 396, reward(21, 0, -23, .62, 50, reach=19, tw_on="5-10"), keyed("5:; 9: y -15 scaley .55", lid, pivot="0 -17"),
+    clip = at(358, 396, reward(21, 0, -23, .62, 50, reach=19, shown=4, tw_on="5-10"), keyed("5:; 9: y -15 scaley .55", lid, pivot="0 -17"),
               keyed("2: alpha 0 scale 1.4 rotate -45; 5: alpha 1 scale 1 rotate 0", glow(0, 17, 24, "teal", .6), item(20, 0, 17, .48),
                     pivot="0 17", on="2-"),
               area(-56, -36, 112, 76), tw_name="rod-casket", tw_frames=10)
@@ -148,11 +147,11 @@ def relief_thumbnail():
               for (u, v), outline in [shards()[k]]]
     clip = at(136, 180, keyed("4: alpha 0", empty_bed(), fallen, on="1-4"),
               group(solid(archway(0, 30, 21, 48), "alcove"), line(archway(0, 30, 21, 48), "#e8b858", 1), tw_on="5"),
-              reward(18, 0, 9, .7, reach=24, tw_on="5"), tw_name="relief", tw_frames=5, tw_touch="children")
+              reward(18, 0, 9, .7, reach=24, shown=5.2, tw_on="5"), tw_name="relief", tw_frames=5, tw_touch="children")
     return fixed, [area(92, 136, 88, 92, tw_name="zoom55", tw_on="main4"), clip]
 
 
 def targets():
     props, clips = zip(great_door(), corded_relic(), headless_priest(), altar(), relief_thumbnail())
     views = "main4 zoom21", "main4 zoom5", "main4 zoom19", "main4 zoom20", "main4 zoom30"
-    return props, group(map(seen_in, views, clips), seen_in("main4 zoom13", reward(13, 207, 421, .42, name="loose-jade-cup")), id="live")
+    return props, group(map(seen_in, views, clips), seen_in("main4 zoom13", reward(13, 207, 421, .42, name="loose-jade-cup", shown={"1 main4": 1, "zoom13": 5.4})), id="live")

@@ -50,7 +50,7 @@ def board():
     return at(*CENTRE, group([use("tile", (k % 4 - 1.5) * TILE, (k // 4 - 1.5) * TILE, tw_name=f"i{k + 1}") for k in range(16)], tw_on="1"),
               use("mosaic", -160, -160, tw_on="2-5"),
               keyed("2: alpha .6; 3: alpha 1; 5: alpha .15", group(glow(0, 0, 210, "amber"), tw_detail=".25"), on="2-5"),
-              reward(11, 0, 212, .85, reach=28, glint=13, tw_on="5"), keyed("2:; 4: scaley .1", hatch, pivot="0 237", on="1-4"), tw_name="mc17",
+              reward(11, 0, 212, .85, reach=28, shown=(1, "close"), tw_on="5"), keyed("2:; 4: scaley .1", hatch, pivot="0 237", on="1-4"), tw_name="mc17",
               tw_frames=5)
 
 

@@ -2,7 +2,7 @@
 import math
 import random
 
-from kit.drawing import area, at, both_sides, gradient, group, polar, polyline, symmetric, tag, use, write_sheet
+from kit.drawing import area, at, both_sides, glint, glints, gradient, group, polar, polyline, symmetric, tag, use, write_sheet
 
 from painting import GLOWS, INK, MATERIALS, ball, between, carved, cord, dots, flat, glow, line, oval, scatter, shadow, solid
 
@@ -98,25 +98,26 @@ def recess(number, x, y, scale, turn=0):
               scale=scale)
 
 
-# How large a glint is drawn in a room; a close view enlarges it with the rest.
-GLINT = 3
+def shoulder(x, y, scale):
+    """Where the glint of an item drawn at (x, y), so large, lies: high on its right."""
+    return x + 17.4 * scale, y - 16.2 * scale
 
 
-def glints(x, y, scale, size=GLINT):
-    """The mark of a thing that can be taken: a glint at its shoulder and a smaller one at its foot."""
-    half = 28 * scale
-    return [use("glint", x + half * .62, y - half * .58, size), use("glint", x - half * .66, y + half * .42, size * .55)]
+def reward(number, x, y, scale, turn=0, name="pt1", reach=13, shown=1, **attributes):
+    """Something that can be taken. Every one of them glints, and nothing else does; the glint goes when it is taken.
 
-
-def reward(number, x, y, scale, turn=0, name="pt1", reach=13, glint=GLINT, **attributes):
-    """Something that can be taken. Every one of them glints, and nothing else does; the glint goes when it is taken."""
-    return group(glow(x, y, 36 * scale, "amber", .55), item(number, x, y, scale, turn, filter="url(#lifted)"), glints(x, y, scale, glint),
+    `shown` is the zoom of the view in which it is taken, or a map of labels to zooms (kit/drawing/glint.py); a board
+    that is seen as it is drawn is a close view of zoom 1, `shown=(1, "close")`.
+    """
+    spot = shoulder(x, y, scale)
+    shine = glint(*spot, shown[0], close=True) if isinstance(shown, tuple) else glints(*spot, shown)
+    return group(glow(x, y, 36 * scale, "amber", .55), item(number, x, y, scale, turn, filter="url(#lifted)"), shine,
                  area(x - reach, y - reach, 2 * reach, 2 * reach), tw_name=name, **attributes)
 
 
 def eye_piece(x, y, name, room, turn=0):
     """A piece of the Eye, which is taken like an item, and so glints like one."""
-    return at(x, y, use("eye-piece", 0, 0, 1, turn), glints(0, 0, .72), tw_name=name, tw_on=room)
+    return at(x, y, use("eye-piece", 0, 0, 1, turn), glint(*shoulder(0, 0, .72)), tw_name=name, tw_on=room)
 
 
 def write_scene(script, about, view, definitions, *layers, includes=()):
@@ -171,9 +172,6 @@ def materials():
 
 
 def shared_props():
-    # One unit across; `glints` sizes it. Warm, with four points: no other thing of the barrow is drawn so.
-    yield group(oval(0, 0, .9, .9, "glow-amber", .9), flat("M0-1L.16-.16 1 0 .16.16 0 1-.16.16-1 0-.16-.16z", "#ffe49a"),
-                flat("M0-.55L.09-.09 .55 0 .09.09 0 .55-.09.09-.55 0-.09-.09z", "#fffbea"), id="glint")
     yield group(flat("M0 1C-7 0-7-8-3-14C-1-18 1-21 0-27C7-19 8-8 6-4Q4 1 0 1z", "blaze"),
                 flat("M0 0C-4-1-4-6 0-14C4-7 4-1 0 0z", "#fff6c8"), id="tongue")
     yield group(use("tongue", -4, 0, .72, -16, True), use("tongue", 4, 0, .8, 13), use("tongue", 0, 1, 1.1),

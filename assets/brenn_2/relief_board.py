@@ -53,7 +53,7 @@ def board():
     return group(group(slots, list(zip(*pieces())), reset_button("reset_btn", 572, 424), tw_on="1"),
                  at(*CENTRE, use("horned-relief", tw_on="2-5"), keyed("3: alpha .4; 5: alpha 1", niche, on="3-5"),
                     keyed("2: alpha .6; 3: alpha 1; 4: alpha .4", group(glow(0, 0, 52, "amber"), tw_detail=".25"), on="2-4"),
-                    reward(18, 0, 8, .62, reach=18, tw_on="5"), scale=SCALE), tw_name="puzz63", tw_frames=5)
+                    reward(18, 0, 8, .62, reach=18, shown=SCALE, tw_on="5"), scale=SCALE), tw_name="puzz63", tw_frames=5)
 
 
 random.seed(55)

@@ -73,11 +73,13 @@ def fusing():
                     line("".join(polyline([polar(r, a), polar(r + 3.5, a)]) for r, a in
                                  ((between(12, 34), between(0, 360)) for _ in range(30))), "#ffe890", .6), on=f"{first}-{first + 11}")
               for first in (51, 57, 63, 69)]
-    return at(*MOULD, fade_in(10, 30, line(ellipse(0, 0, 29.5), "#ff7a28", 1.6), glow(0, 0, 50, "ember", .45)),
+    # Once the sun is cast, its bed is smooth gold-washed stone, so that the mould looks spent when the sun is taken.
+    spent = fade_in(70, 80, carved(ball(0, 0, 25.5, "ochre")), line(ellipse(0, 0, 19) + ellipse(0, 0, 11), "#a87838", .6, .5))
+    return at(*MOULD, fade_in(10, 30, line(ellipse(0, 0, 29.5), "#ff7a28", 1.6), glow(0, 0, 50, "ember", .45)), spent,
               keyed("50: scale .1; 66: scale 1; 76:; 84: alpha 0", glow(0, 0, 40, "amber"), flat(star, "#ffb838"),
                     at(0, 0, flat(star, "#fff4b8"), scale=.7), on="50-84"), pieces, sparks,
               keyed("70: alpha 0; 80: alpha 1; 86:; 95: scale 1.15", item(20, 0, 0, .92), on="70-95"),
-              reward(20, 0, 0, 1.058, reach=28, glint=4.5, tw_on="96"),
+              reward(20, 0, 0, 1.058, reach=28, shown=3, tw_on="96"),
               keyed("66: alpha 0 scale .3; 72: alpha 1 scale 1.3; 82: alpha 0", group(glow(0, 0, 60, "mist"), tw_detail=".3"), on="66-82"),
               [keyed(f"{first}: alpha 0; {first + 5}: alpha .7 y -10; {first + 16}: alpha 0 y -42 scale 1.6", glow(x, -6, 15, "mist"),
                      pivot=f"{x} -6", on=f"{first}-{first + 16}") for first, x in ((76, -14), (78, 13), (79, 0))])

@@ -58,17 +58,9 @@ def wisp(x, y, width, colour, opacity):
     return group([glow(x + dx * width, y + dy * width, rx * width, colour, ry=ry * width) for dx, dy, rx, ry in puffs], opacity=opacity)
 
 
-# The one mark of a thing that can be taken, and only of such a thing: the glint that every level shows, 9 units across and
-# twinkling a few times, on the thing itself, so that it goes when the thing is taken. It is this many units across on the
-# screen in a room and in a close view.
-GLINT = '../brenn_1/items.svg#glint'
-ROOM_GLINT, CLOSE_GLINT = 14, 20
-
-
-def glint(x, y, zoom=1, **attributes):
-    """The glint at (x, y) of a drawing that its view shows `zoom` times enlarged."""
-    size = (ROOM_GLINT if zoom == 1 else CLOSE_GLINT) / 9 / zoom
-    return tag('use', href=GLINT, transform=drawing.transform(x, y, size), **attributes)
+# The one mark of a thing that can be taken, and only of such a thing: the glint that every level shows (kit/drawing/glint.py),
+# on the thing itself, so that it goes when the thing is taken.
+glint = drawing.glint
 
 
 # Where each item takes its glint: a lit spot on its body, in the units in which `use('itemN')` places it.
@@ -90,9 +82,7 @@ def eye_piece(name, room, x, y, scale=1, turn=0):
     return drawing.at(x, y, use('eye-piece', scale=scale, turn=turn), glint(9 * scale, -9 * scale), tw_name=name, tw_on=room)
 
 
-def glints(x, y, shown):
-    """A glint of the same size in each view that shows it: `shown` maps a label (or frame) to that view's zoom."""
-    return '\n'.join(glint(x, y, zoom, tw_on=label) for label, zoom in shown.items())
+glints = drawing.glints
 
 
 def seen_from(room, *views):
