@@ -200,14 +200,16 @@ def birdcage():
 
 def terrarium():
     return prop("terrarium", 112, 268, shadow(0, 56, 30), rod("M-18 4C-4 22-26 38-20 56M18 4C4 22 26 38 20 56M-13 24H13", IRON, 2.4),
-                path("M-25 0V-36L-13-53H13L25-36V0z", "#0a2430e0"), halo(0, -16, 34, "#4ff0d8", .6),
+                path("M-25 0V-36L-13-53H13L25-36V0z", "#0a2430e0"), halo(0, -14, 26, "#9fd8a0", .25),
                 spray(rng, "fern", 0, -3, 5, .33, 12), oval(0, -2, 24, 5, ball("#3f7a44")),
-                [toadstool(*row) for row in ((-4, -2, 1.6, "#5fe6dc", -6), (9, -1, 1.1, "#7fc4ff", 12),
-                                             (-16, -1, .9, "#7fc4ff", -14), (17, 0, .65, "#5fe6dc", 20))],
+                [toadstool(*row) for row in ((-4, -2, 1.6, "#b0603c", -6), (9, -1, 1.1, "#c9a070", 12),
+                                             (-16, -1, .9, "#c9a070", -14), (17, 0, .65, "#b0603c", 20))],
                 [disc(rng.uniform(-18, 18), rng.uniform(-40, -14), .4, "#d6fff6", stroke="none") for _ in range(14)],
                 path("M-25 0V-36L-13-53H13L25-36V0z", glass()),
                 rod("M-25 0V-36L-13-53H13L25-36V0M-25-36H25M-13 0V-36L-7-53M13 0V-36L7-53", BRASS, 1.1),
-                [sparkle(x, -56, 3.4, GOLD) for x in (-12, -6, 0, 6, 12)], rect(-28, -1, 56, 6, roll(WOOD), 1.5))
+                rod("M-12-53.5V-57M-6-53.5V-56M0-53.5V-59M6-53.5V-56M12-53.5V-57", BRASS, .9),
+                [disc(x, y, r, ball(BRASS)) for x, y, r in ((-12, -57.5, 1.3), (-6, -56.5, 1), (0, -60, 1.7), (6, -56.5, 1), (12, -57.5, 1.3))],
+                rect(-28, -1, 56, 6, roll(WOOD), 1.5))
 
 
 def orange_tree():
@@ -216,7 +218,6 @@ def orange_tree():
                 bush(rng, 0, 0, 27, 23, 130, .45),
                 [[disc(x, y, 3.8, ball("#f29a2a")), disc(x, y - 2.8, .5, "#3d5a24")] for x, y in fruit],
                 [use("blossom", y * 1.3 - 2, x * .9 - 3, x * 9, .32, "#fffaf0") for x, y in fruit],
-                line("M2 42l6 4", CREAM, .3), at(8, 46, path("M0 0l2-2h8v5H2z", CREAM), line("M3-.3h5M3 1.4h3", WOOD, .3), turn=35),
                 rect(-16, 68, 32, 27, face("#3f7478")), line("M-8 69V94M0 69V94M8 69V94", "#1b3a40"),
                 rod("M-16 73H16M-16 90H16", IRON, 2),
                 [[rect(x - 2, 66, 4, 31, barrel("#4f888a")), disc(x, 64, 2.6, ball(BRASS))] for x in (-16, 16)])
@@ -246,24 +247,20 @@ def lily(x, y, size):
 
 
 def pond():
-    def koi(x, y, turn, size, colour):
-        return at(x, y, path("M9 0Q5-3.5-3-1.5-7 0-12-3L-10 0-12 3Q-7 1-3 2L-1 4.5 1 2.3Q7 2.5 9 0", colour),
-                  oval(2, -.3, 2.4, 1.4, "#fff1e0", stroke="none"), disc(6.8, -.4, .4, INK), turn=turn, size=size, opacity=.85)
-
     frog = at(-4, 6, oval(0, -3.5, 5.5, 4.2, ball("#6fb84a")), oval(-5, -1.6, 2.8, 2, ball("#5aa040")),
               oval(5, -1.6, 2.8, 2, ball("#5aa040")), oval(0, -3, 3, 3, ball("#e2e8a8")), oval(0, -7, 4.6, 2.6, ball("#7cc456")),
               [[disc(x, -9.3, 1.5, ball(GOLD)), oval(x, -9.3, .9, .5, INK)] for x in (-2.5, 2.5)],
               line("M-3.4-6.6Q0-4.8 3.4-6.6", "#1f4020", .35), line("M-2.6-3V0h-1.4M2.6-3V0h1.4", "#5aa040", 1.1))
     pads = [at(x, y, path("M0 0L9-2.2A11 3.6 0 1 0 11 .4z", face("#3f9060")),
                line("M0 0H-9M0 0l-5 2.5M0 0l-5-2.5M0 0l4 2.8", plants.VEIN, .25, .5), size=size)
-            for x, y, size in ((-4, 6, 1.2), (-44, 2, 1), (-58, -5, -.8), (42, 4, -1.1), (60, -4, .8), (28, -8, .7))]
+            for x, y, size in ((-4, 6, 1.2), (-44, 2, 1), (-58, -5, -.8), (42, 4, -1.1), (60, -4, .8), (28, -8, .7),
+                                  (22, 12, -.6), (-26, 11, .55))]
     water = define_gradient("pond", [(0, "#0e2c40"), (.6, "#1f5a78"), (1, "#3f86a0")], x2=0, y2=1)
     joints = "".join(polyline([bearing(80, a, .24), bearing(92, a, .27)]) + ("v15" if 90 < a < 270 else "") for a in range(10, 360, 20))
     return prop("pond", 358, 334, shadow(4, 22, 112),
                 group(path("M-92 0V15A92 25 0 0 0 92 15V0z", barrel("#6c7c84")), oval(0, 0, 92, 25, face("#9daab0")),
                       line("M-92 4A92 25 0 0 0 92 4", INK, 2, .3), line(joints, "#2a363e"), filter="url(#pitted)"),
                 oval(0, 0, 80, 19, "#2a3a44"), oval(0, 2, 78, 17, water), halo(8, 2, 40, MOONLIGHT, .45, .3),
-                koi(20, 12, -8, 1, "#f07a30"), koi(-27, 11, 12, -.85, "#f0b040"),
                 [oval(-4, 6, r, r * .26, "none", stroke="#cfe4ff50") for r in (18, 25, 34)], pads, frog,
                 line("M0-26V-9", "#bfe6ff", 1.6, .7), [oval(0, -9, r, r * .26, "none", stroke="#e9f6ff90") for r in (3, 7, 11)],
                 lily(-44, 2, .95), lily(44, 3, 1.1), spray(rng, "blade", -70, -6, 9, 1.1, 25), spray(rng, "blade", 71, -6, 9, 1, 25),
@@ -312,7 +309,7 @@ def watering_can():
 
 
 def tortoise():
-    """Carries a candle to the strawberry pot."""
+    """Carries a candle between the lavender and the strawberries."""
     skin = "#93a05c"
 
     def scute(x, y, r):
@@ -331,7 +328,7 @@ def tortoise():
     return prop("tortoise", 360, 448, shadow(2, 4, 32), at(0, -1.5, leg(-7, "#66703c"), leg(3, "#66703c")), head,
                 path("M-17-3L-23 1-16 0z", face(skin)), leg(-14, skin), leg(9, skin), tag("clipPath", path(shell, None), id="carapace"),
                 group(path(shell, "#4a2e14"), scutes, halo(14, 0, 16, INK, .5), clip_path="url(#carapace)"),
-                rod("M-18-1Q0 3 18-1", "#c29a52", 2.2), oval(0, -17.5, 5, 1.4, ball(BRASS)), candle(0, -18, 6), strawberry(35, 1, 70))
+                rod("M-18-1Q0 3 18-1", "#c29a52", 2.2), oval(0, -17.5, 5, 1.4, ball(BRASS)), candle(0, -18, 6))
 
 
 def strawberry(x, y, turn=0):
@@ -344,11 +341,11 @@ def potted_things():
     berries = [[line(f"M{x * .5} -24Q{x} -26 {x} {y - 3}", "#5f9450", .4), strawberry(x, y)]
                for x, y in ((-15, -12), (-7, -15), (6, -11), (15, -16))]
     tray = [[line(f"M{x} -7v-5", "#7fc070"), spray(rng, "leaf", x, -12, 3, .26, 60)] for x in range(-14, 15, 7)]
-    return [prop("strawberry-pot", 410, 444, shadow(2, 0, 20), pot(0, 0, 1.05), bush(rng, 0, -26, 14, 7, 26, .55, "ivy"), berries,
+    return [prop("strawberry-pot", 404, 444, shadow(2, 0, 20), pot(0, 0, 1.05), bush(rng, 0, -26, 14, 7, 26, .55, "ivy"), berries,
                  [use("blossom", x, y, x * 9, .4, "#fffaf0") for x, y in ((-8, -31), (7, -29))]),
-            prop("lavender", 308, 436, shadow(2, 0, 18), spray(rng, "blade", 0, -15, 11, .7, 38, ["#7fa898", "#5f8a7c"]),
+            prop("lavender", 322, 449, shadow(2, 0, 18), pot(0, 0, .85, "#c9b68a"), spray(rng, "blade", 0, -15, 11, .7, 38, ["#7fa898", "#5f8a7c"]),
                  [at(0, -15, line("M0 0V-19", "#7fa898", .4), line("M0-19V-28", "#a98cf0", 2.2, stroke_dasharray=".01 1.9"), turn=turn,
-                     size=rng.uniform(.8, 1.05)) for turn in range(-32, 33, 8)], pot(0, 0, .85, "#c9b68a")),
+                     size=rng.uniform(.8, 1.05)) for turn in range(-32, 33, 8)]),
             prop("seed-tray", 96, 414, shadow(3, -2, 36), shadow(1, 0, 28, .12), path("M-20-6L-14-14H24L20-6z", "#8a6038"),
                  path("M-17.5-6.6L-13-12.6H22L19-6.6z", "#2a1b14"), path("M20-6L24-14v6L20 0z", "#40261a"), tray,
                  rect(-20, -6, 40, 6, face("#a3744a")), line("M-20-3H20M-17-6V0M17-6V0", "#40261a", .4)),
