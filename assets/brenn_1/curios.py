@@ -86,17 +86,20 @@ def bust():
 
 
 def hoist():
-    """The book hoist, from whose rope the hook hangs."""
+    """The book hoist: iron chains run over its wheel, to the basket and to the ring on which the hook hangs."""
     with group('hoist', (254, 108), surface='cast'):
         rod('M-30-34H24M-40-8Q-36-32-10-34M-28-33q-8 4-4 10 4 2 4-3', '#56707a', 2.4)
-        rod('M-6-24V14M10-24V4', '#d2b070', 1.5)
-        line('M-6-24V14M10-24V4', '#6b4a22', 1.5, dash='.4 1.1')
-        rod('M8.6-.6h2.8M8.6 1h2.8', '#d2b070', 1.3)
+        line('M-6-24V14M10-24V1', '#1c2428', 1.9)
+        line('M-6-24V14M10-24V1', METAL, 1.5, dash='1.4 .6')
+        line('M-6.5-24V14M9.5-24V1', '#ffffff', .4, .5, '1.4 .6')
+        disc(10, 2.6, 1.8, None, '#1c2428', 1.3)
+        disc(10, 2.6, 1.8, None, METAL, .8)
         disc(2, -24, 8, None, INK, 3.6)
         disc(2, -24, 8, None, BRASS, 2.8)
         rod(spokes(2, -24, 0, 7, 6) + 'M2-24v-10', METAL, 1.1)
         disc(2, -24, 2.2, ball(METAL), INK, .3)
-        rod('M-18 26L-6 12 0 26', '#d2b070', .7)
+        line('M-18 26L-6 12 0 26', '#1c2428', 1)
+        line('M-18 26L-6 12 0 26', METAL, .7, dash='.9 .4')
         pile(-9, 30, 2, 15, 3.6)
         lathe(-9, 38, (8, 0, 10, 5, 10.5, 11), barrel('#a8783c'))
         line('M-19 30h20M-18.5 33h19M-17.5 36h17', '#4a2c14', 1.2, .6, '2 2')
@@ -127,11 +130,13 @@ def mouse_house():
         cubby(0, 0, 25, WOOD)
         rect(-23.5, -55, 47, 55, define_gradient('den', [(0, '#d9a860'), (1, '#4a2c20')], radial=True, cx=.75, cy=.6, r=.8))
         handwriting(-21, -47, 42, 12, 2.4, '#6b4424')
-        with group(at=(-13, -39), turn=-5, scale=.8):
-            rect(-5, -6, 10, 12, '#f6eedc')
-            path('M-5-6h10v12H-5z', None, '#f6eedc', 1.4, stroke_dasharray='.01 1.8')
-            rect(-4, -5, 8, 10, '#3d62a0')
-            use('item21', None, .13)
+        with group(at=(-13, -39)):
+            line('M-3.4-4.6L0-8.4 3.4-4.6', '#6b4424', .3)
+            disc(0, -8.6, .6, ball(METAL))
+            oval(0, 0, 4.6, 5.6, ball(GILT), INK, .25)
+            oval(0, 0, 3.4, 4.4, '#2d3f5c')
+            path('M1.8 3.6C2.2 1.4 1 .6.6-.2 1.6-.8 2-2 1.2-2.6L1.6-3.8.2-3Q-1.4-3.6-2 -1.8L-3-1.2-1.8-.8Q-1.8 1-.4 1.6-1.2 2.6-1.8 3.6z',
+                 '#c9b8a8')
         line('M-24-48Q0-40 24-49', INK, .2)
         for k, x in enumerate(range(0, 21, 5)):
             path(f'M{x} {-44.3 - k * k * .22:.1f}l4-.4-1.7 4.4z', LEATHERS[k])
@@ -157,7 +162,6 @@ def mouse_house():
         line('M14-2.8v-6', '#b8404c', 7, dash='.6 .2')
         with group(at=(15.5, -10.6), scale=.55):
             candle(0, 0, 10)
-        solid('M4-1l1-4 5 1.5V-1z', '#f2cc58', face)
 
 
 def hourglass():
@@ -251,7 +255,8 @@ def globe():
                 line('M-19-14l2-3 2 3 2-3 2 3M14-15l2-3 2 3 2-3 2 3M-10 8l1.5-2.5L-7 8', '#7a5424', .35)
                 line('M-9-8Q-2-6-1 4T12 21', '#b8202c', .5, dash='1 .8')
                 line('M-24 10q1.5-5 3 0 1.5-5 3 0 0-5 3-4', '#1f5a48', .9)
-                path(star(0, 22, 4, 4, .25), '#fff0c0')
+                disc(-9, -8, .8, '#b8202c')
+                disc(12, 21, 1.6, None, '#b8202c', .5)
                 for rx in (10, 21):
                     oval(0, 0, rx, 30, None, '#27484c', .2)
                 line('M-30 0Q0 7 30 0M-27-13Q0-7 27-13M-27 13Q0 20 27 13', '#27484c', .2)
