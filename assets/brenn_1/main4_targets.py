@@ -74,11 +74,9 @@ def nailed_crate(rng):
                       filter="url(#grainH)"), rect(-29, -19, 58, 41, "#1a100a"), tint("M-29-19H29L22-12H-20V12L-29 22z", PINE, .2),
                 line(straw, "#d8b45c", .5),
                 [at(x, y, path("M0 0H13V4.5H5.5V13H0z", face("#4a5660"), transform=f"scale({-x / 35} {1 if y < 0 else -1})"))
-                 for x in (-35, 35) for y in (-24, 27)], rod("M38-12q3 12 5-6", ROPE, 1.5),
+                 for x in (-35, 35) for y in (-24, 27)], rod("M38-12q3 12 5-6", "#4a5660", 1.5),
                 [disc(x, y, .9, ball("#7c8890")) for x in (-32, 32) for y in (-21, -7, 9, 24)],
-                shadow(24, -28, 17),
-                [[line(coil, "#4a3018", 2.6), line(coil, ROPE, 1.8), line(coil, "#8a6a3c", 1, stroke_dasharray=".01 2")]
-                 for coil in (f"M11 {-30 - i * 2}a11 3.2 0 0 1 22 0 11 3.2 0 0 1-22 0" for i in range(3))])
+                [disc(x, y, .9, ball("#7c8890")) for x, y in ((37.5, -13), (43, -15))])
 
     def half(side):
         edge = "L1-19-2-11 2-5-1 2 3 9-2 15 0 22"
