@@ -474,10 +474,12 @@ def desk():
         ledge(-117, 376, 238, WOOD, 5)
     with group('desk-things'):
         path('M362 345h110l14 27H354z', face('#2c5a48'), GILT, .5)
-        shadow(378, 368, 9, 2.5)
+        shadow(379, 369, 14, 3)
+        path('M364 366h24l-2 3.4h-20z', face(GILT), INK, .3)
+        line('M366 369.4h20', '#6b4424', .4)
         lathe(376, 367, (5, 0, 6, 3, 4.5, 7, 2.2, 8, 2.8, 10), barrel('#26305c'))
-        solid('M376 357C372 346 366 338 363 324c9 6 14 18 13 33z', '#f1ece2', face)
-        line('M376 358Q372 338 363 324M371 340l-4-2M373 346l-4-1M371 338l0-5', '#8a8494', .3)
+        oval(376, 357, 3.2, 1.1, ball(GILT), INK, .25)
+        disc(376, 355.6, 1.1, ball(GILT), INK, .2)
     with group('journal', (422, 366)):
         shadow(4, 0, 48, 7)
         solid('M-38 0l5-39h66l5 39z', '#5a2a22', face)
