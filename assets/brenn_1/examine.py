@@ -274,7 +274,7 @@ def diamond():
 
 
 def shells():
-    """Both shells on their stands and the wand in its rest: they whirl together and become the book."""
+    """The shells that are held shine over the sill, and the wand's rest opens a half for each: they whirl together and become the book."""
     with close_up('shell-sill'):
         night_view(f'M{LEFT} {TOP}h{WIDTH}v110h{-WIDTH}z', (4, -50, 10), -4)
         for x in (-120, -40, 40, 120):
@@ -293,14 +293,6 @@ def shells():
             ivy(x, -76, length)
         oval(0, 36, 76, 14, None, GILT, .7)
         oval(0, 36, 71, 12, None, GILT, 1.6, .7, stroke_dasharray='.4 3', stroke_linecap='butt')
-        for x, item in ((-50, 18), (50, 19)):
-            shadow(x + 2, 36, 22, 5)
-            lathe(x, 36, (15, 0, 12, 3, 4, 7, 7, 12, 4, 17), barrel(METAL))
-            disc(x, -6, 28, ball('#1f5a66'), '#4a2c0e', 3.6)
-            disc(x, -6, 28, None, GOLD, 2.6)
-            for a in range(0, 360, 20):
-                disc(*polar(28, a, x, -6), 1.3, 'url(#it-pearl)')
-            hollow(item, (x, -6), .82)
         shadow(2, 64, 48, 6)
         rect(-40, 42, 80, 22, face('#583a8b'), GILT, 1, r=4)
         for side, item in ((-1, 18), (1, 19)):
@@ -313,6 +305,7 @@ def shells():
                     f'16: x {-x} y -2 rotate 360 scale .4 alpha .3 ease out; 17: alpha 0')
             with group(tw_name=name):
                 with moving(keys, pivot=f'{x} -6'):
+                    disc(x, -6, 40, haze('#ffe9a0'), alpha=.7)
                     use(f'item{item}', (x, -6), .82)
                 with group(tw_on='1-19'):
                     wand_rest(x // 50)
@@ -350,10 +343,7 @@ def wand_rest(side):
 
 
 def emptied():
-    """Once the wand and the shells are gone: plain stands and an empty rest, which want nothing more."""
-    for x in (-50, 50):
-        disc(x, -6, 25, ball('#1f5a66'))
-        disc(x, -6, 25, None, '#0e2a30', 1.2, .6)
+    """Once the wand and the shells are gone: an empty rest, which wants nothing more."""
     rect(-38, 44, 76, 18, face('#3a2460'))
     mirrored(lambda: solid('M38 43l5-3v24l-5-2z', '#c8943c', face))
 

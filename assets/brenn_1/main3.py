@@ -208,7 +208,8 @@ def terrarium():
                 path("M-25 0V-36L-13-53H13L25-36V0z", glass()),
                 rod("M-25 0V-36L-13-53H13L25-36V0M-25-36H25M-13 0V-36L-7-53M13 0V-36L7-53", BRASS, 1.1),
                 rod("M-12-53.5V-57M-6-53.5V-56M0-53.5V-59M6-53.5V-56M12-53.5V-57", BRASS, .9),
-                [disc(x, y, r, ball(BRASS)) for x, y, r in ((-12, -57.5, 1.3), (-6, -56.5, 1), (0, -60, 1.7), (6, -56.5, 1), (12, -57.5, 1.3))],
+                [disc(x, y, r, ball(BRASS))
+                 for x, y, r in ((-12, -57.5, 1.3), (-6, -56.5, 1), (0, -60, 1.7), (6, -56.5, 1), (12, -57.5, 1.3))],
                 rect(-28, -1, 56, 6, roll(WOOD), 1.5))
 
 
@@ -343,7 +344,8 @@ def potted_things():
     tray = [[line(f"M{x} -7v-5", "#7fc070"), spray(rng, "leaf", x, -12, 3, .26, 60)] for x in range(-14, 15, 7)]
     return [prop("strawberry-pot", 404, 444, shadow(2, 0, 20), pot(0, 0, 1.05), bush(rng, 0, -26, 14, 7, 26, .55, "ivy"), berries,
                  [use("blossom", x, y, x * 9, .4, "#fffaf0") for x, y in ((-8, -31), (7, -29))]),
-            prop("lavender", 322, 449, shadow(2, 0, 18), pot(0, 0, .85, "#c9b68a"), spray(rng, "blade", 0, -15, 11, .7, 38, ["#7fa898", "#5f8a7c"]),
+            prop("lavender", 322, 449, shadow(2, 0, 18), pot(0, 0, .85, "#c9b68a"),
+                 spray(rng, "blade", 0, -15, 11, .7, 38, ["#7fa898", "#5f8a7c"]),
                  [at(0, -15, line("M0 0V-19", "#7fa898", .4), line("M0-19V-28", "#a98cf0", 2.2, stroke_dasharray=".01 1.9"), turn=turn,
                      size=rng.uniform(.8, 1.05)) for turn in range(-32, 33, 8)]),
             prop("seed-tray", 96, 414, shadow(3, -2, 36), shadow(1, 0, 28, .12), path("M-20-6L-14-14H24L20-6z", "#8a6038"),

@@ -187,7 +187,8 @@ def chart_desk():
                 group([at(x, y, turned(f"M4 0Q7 10 3 16Q5 24 2.4 {h}", barrel(OAK)))
                        for x, y, h in ((-44, 4, 42), (56, 0, 44), (-60, 12, 52), (44, 12, 52))],
                       rect(-60, 33, 112, 4, face(OAK)), path("M-52-20H66L54 8H-72z", face("#9a6438")), rect(-72, 8, 126, 9, face(OAK)),
-                      path("M54 8L66-20v8L54 17z", "#341d12"), filter="url(#grainH)"), line("M-66 10.5H50M-66 15H50", "#341d12", .4), scrolls,
+                      path("M54 8L66-20v8L54 17z", "#341d12"), filter="url(#grainH)"),
+                line("M-66 10.5H50M-66 15H50", "#341d12", .4), scrolls,
                 path("M-49-18H61L51 6H-66z", face("#2f6a58"), stroke=GOLD, stroke_width=.5),
                 path("M-27-17H34L28 6H-38z", face(CREAM)), rod("M-27-17L-38 6", "#e0cfa4", 3),
                 line("M14-5q3-2 5 0t-5 4-9-4 13-7 11 8", "#5a3c22", .4), nested(furnish.handwriting)(-28, -4, 15, 5), shadow(-2, -4, 12),
