@@ -344,7 +344,7 @@ def potted_things():
     tray = [[line(f"M{x} -7v-5", "#7fc070"), spray(rng, "leaf", x, -12, 3, .26, 60)] for x in range(-14, 15, 7)]
     return [prop("strawberry-pot", 404, 444, shadow(2, 0, 20), pot(0, 0, 1.05), bush(rng, 0, -26, 14, 7, 26, .55, "ivy"), berries,
                  [use("blossom", x, y, x * 9, .4, "#fffaf0") for x, y in ((-8, -31), (7, -29))]),
-            prop("lavender", 333, 441, shadow(2, 0, 18), pot(0, 0, .85, "#c9b68a"),
+            prop("lavender", 338, 441, shadow(2, 0, 18), pot(0, 0, .85, "#c9b68a"),
                  spray(rng, "blade", 0, -15, 11, .7, 38, ["#7fa898", "#5f8a7c"]),
                  [at(0, -15, line("M0 0V-19", "#7fa898", .4), line("M0-19V-28", "#a98cf0", 2.2, stroke_dasharray=".01 1.9"), turn=turn,
                      size=rng.uniform(.8, 1.05)) for turn in range(-32, 33, 8)]),
