@@ -6,7 +6,7 @@ import re
 
 from kit import drawing
 from kit.drawing import (area, camera, crescent, define, define_gradient, definitions, disc, group, keyed, lines, oval, path, polar, rect,
-                         ring, spokes, star, tag, transform)
+                         ring, spokes, star, sunken_filter, tag, transform)
 
 import furnish
 import sketch
@@ -174,15 +174,7 @@ def hollow(number, x=0, y=0, across=16, turn=0, trace=.15):
 
 # A hole of the drawing's shape cut into wood: a floor that darkens the grain under it rather than hiding it, the wall of
 # its upper side in shadow and its lower lip caught by the light, so that it reads as a hollow and not as a dark thing.
-SUNK_INTO_WOOD = """<feComponentTransfer in="SourceAlpha" result="shape"><feFuncA type="linear" slope="5"/></feComponentTransfer>
-<feFlood flood-color="#120806" flood-opacity=".36"/><feComposite in2="shape" operator="in" result="floor"/>
-<feOffset in="shape" dx="1.8" dy="2.6" result="down"/><feComposite in="shape" in2="down" operator="out"/><feGaussianBlur stdDeviation=".9"/>
-<feComposite in2="shape" operator="in"/><feColorMatrix values="0 0 0 0 .02 0 0 0 0 .01 0 0 0 0 0 0 0 0 .95 0" result="wall"/>
-<feOffset in="shape" dx="-1.3" dy="-2" result="up"/><feComposite in="shape" in2="up" operator="out"/>
-<feColorMatrix values="0 0 0 0 1 0 0 0 0 .9 0 0 0 0 .7 0 0 0 .85 0" result="lip"/>
-<feMorphology in="shape" operator="dilate" radius=".7"/><feComposite in2="shape" operator="out"/>
-<feColorMatrix values="0 0 0 0 .03 0 0 0 0 .02 0 0 0 0 .01 0 0 0 .7 0" result="edge"/>
-<feMerge><feMergeNode in="floor"/><feMergeNode in="wall"/><feMergeNode in="lip"/><feMergeNode in="edge"/></feMerge>"""
+SUNK_INTO_WOOD = sunken_filter(".36", ("1.8", "2.6"), ".9")
 
 
 def sunk(number, x=0, y=0, across=16, turn=0):

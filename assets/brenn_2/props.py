@@ -2,7 +2,8 @@
 import math
 import random
 
-from kit.drawing import area, at, both_sides, glint, glints, gradient, group, polar, polyline, symmetric, tag, use, write_sheet
+from kit.drawing import (area, at, both_sides, glint, glints, gradient, group, polar, polyline, sunken_filter, symmetric, tag, use,
+                         write_sheet)
 
 from painting import GLOWS, INK, MATERIALS, ball, between, carved, cord, dots, flat, glow, line, oval, scatter, shadow, solid
 
@@ -143,15 +144,7 @@ EDGES = """<feGaussianBlur in="SourceAlpha" stdDeviation=".7" result="soft"/><fe
 
 # A hole of the drawing's shape: a floor that darkens what lies under it, the wall of its upper side in shadow,
 # and its lower lip caught by the light.
-SUNKEN = """<feComponentTransfer in="SourceAlpha" result="shape"><feFuncA type="linear" slope="5"/></feComponentTransfer>
-<feFlood flood-color="#120806" flood-opacity=".58"/><feComposite in2="shape" operator="in" result="floor"/>
-<feOffset in="shape" dx="3.2" dy="4.8" result="down"/><feComposite in="shape" in2="down" operator="out"/><feGaussianBlur stdDeviation="1.4"/>
-<feComposite in2="shape" operator="in"/><feColorMatrix values="0 0 0 0 .02 0 0 0 0 .01 0 0 0 0 0 0 0 0 .95 0" result="wall"/>
-<feOffset in="shape" dx="-1.3" dy="-2" result="up"/><feComposite in="shape" in2="up" operator="out"/>
-<feColorMatrix values="0 0 0 0 1 0 0 0 0 .9 0 0 0 0 .7 0 0 0 .85 0" result="lip"/>
-<feMorphology in="shape" operator="dilate" radius=".7"/><feComposite in2="shape" operator="out"/>
-<feColorMatrix values="0 0 0 0 .03 0 0 0 0 .02 0 0 0 0 .01 0 0 0 .7 0" result="edge"/>
-<feMerge><feMergeNode in="floor"/><feMergeNode in="wall"/><feMergeNode in="lip"/><feMergeNode in="edge"/></feMerge>"""
+SUNKEN = sunken_filter(".58", ("3.2", "4.8"), "1.4")
 
 
 def materials():
