@@ -22,6 +22,8 @@ constexpr auto kPopInTime = 200ms;
 constexpr auto kScrollTime = 500ms;
 constexpr double kScaleOnArrival = 0.5;
 constexpr double kIdleScrollbarAlpha = 0.25;
+// The lens on the slot of an item that opens in close-up, inside the slot's lower right corner.
+constexpr Point kLookCloserMark{19.5, 19.5};
 // With a row's top at the window's top, the window holds that row and the next ones whole.
 static_assert(kFirstSlot.y - kSlotSide / 2 + (kWellsInWindow - 1) * kSlotPitch + kSlotSide <=
               kWindowHeight);
@@ -56,6 +58,7 @@ Inventory::Inventory(Level& level)
     Clip& slot = mcContainer_.add("tweenMc1", "i" + std::to_string(number));
     slot.touchMode = runtime::TouchMode::kSelf;
     slot.touchArea = platform::Rect{-kSlotSide / 2, -kSlotSide / 2, kSlotSide, kSlotSide};
+    slot.add("LookCloserMark", "lookCloser").pose.position = kLookCloserMark;
     slots_.push_back(&slot);
     sendHome(slot);
   }
@@ -115,6 +118,7 @@ void Inventory::refresh() {
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     const bool holds = i < items.size();
     if (holds) slots_[i]->gotoAndStop(items[i]);
+    (*slots_[i])["lookCloser"].visible = holds && level_.table.viewExamining(items[i]);
     slots_[i]->visible = holds && items[i] != examined_ && !flying_.contains(items[i]);
   }
   const auto needed = std::max<std::ptrdiff_t>(kWellsInWindow, std::ssize(items));

@@ -198,6 +198,10 @@ TEST_F(Engine, AnItemThatMeetsNoRuleGoesHome) {
 
 TEST_F(Engine, AnExaminedItemLeavesItsSlotOnlyWhileItsViewShows) {
   takeTheStudysItems();
+  // Only the slot of the item that opens in close-up wears the lens.
+  for (const int item : {1, 2, 3}) {
+    EXPECT_EQ(player->shows(player.slotOf(item) + ".lookCloser"), item == 2) << "item " << item;
+  }
   player.goTo("zoom6");
   player->tap(player.slotOf(2));
   EXPECT_EQ(player.view(), "iner1");
@@ -358,11 +362,13 @@ TEST_F(Engine, TheFullEyeBeckonsUntilItIsPressed) {
   resume({{"open1", true}, {"open2", true}, {"open3", true}});
   EXPECT_EQ(player->thing("Eye.txt").text(), "3");
   EXPECT_FALSE(eyeMoves());
+  EXPECT_FALSE(player->shows("Eye.E1.lookCloser"));
 
   player->tap("obj_pit4");
   player.calm();
   EXPECT_EQ(player->thing("Eye.txt").text(), "4");
   EXPECT_TRUE(eyeMoves());
+  EXPECT_TRUE(player->shows("Eye.E1.lookCloser")) << "a still picture says it opens a view";
   player->wait(1min);
   EXPECT_TRUE(eyeMoves()) << "it beckons until it is pressed";
 
