@@ -138,7 +138,7 @@ def view_buttons():
     turning = [key(full, scale=.6), key(full + 10, "out", scale=1.1, rotate=30), key(RETURN_TO_DOOR + 5, "linear", scale=1, rotate=110)]
     eye = [clip([use("eye-counting")], on=f"1-{full - 1}"),
            clip([oval(0, 0, 54, 54, "url(#eye-light)"), use("eye-rays")], turning, on=f"{full}-"),
-           clip([use("eye-complete")], on=f"{full}-"),
+           clip([use("eye-complete"), use("lens-mark", 24, 22)], on=f"{full}-"),
            digits(3, "-16 4 32 22", 16, f"1-{full - 1}"), digits(4, "-16 4 32 22", 16, f"{full}-")]
     return [clip([use("eye-tab", 617, 452), use("chevron", 617, 452, .55), clip(eye, transform=at(EYE))], id="room-buttons",
                  on=" ".join(in_room)),
@@ -162,7 +162,7 @@ def carried_things():
               key(DRAG_START), key(DRAG_END, **towards(SLOT_1, LOCK), scale=.56)]
     eye_piece = [key(COLLECT + 2, scale=.5), key(COLLECT + 7, "out", y=-24, scale=1),
                  key(COLLECT + 22, **towards(EYE_PIECE, EYE), scale=.6)]
-    return [clip([item(2, scale=.95)], fuse, id="fuse", on=f"1-{EXAMINE + 2} {END_EXAMINE + 10}-", transform=at(SLOT_1)),
+    return [clip([item(2, scale=.95), use("lens-mark", 19.5, 19.5, .9)], fuse, id="fuse", on=f"1-{EXAMINE + 2} {END_EXAMINE + 10}-", transform=at(SLOT_1)),
             clip([item(3, scale=2.88)], flower, id="flower", on=f"{TAKE + 2}-{DROP - 1}", transform=at(SLOT_1)),
             clip([oval(0, 0, 40, 34, "url(#eye-light)", .7), use("eye", 0, 0, 1.36)], eye_piece, id="flying-piece",
                  on=f"{COLLECT + 2}-{COLLECT + 21}", transform=at(EYE_PIECE)),
