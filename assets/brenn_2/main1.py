@@ -189,20 +189,22 @@ def banner():
 
 
 def knapping_table():
-    chips = [solid("M0-3l2 2-1 4-2-2z", face("#5c5478"), .2,
-                   transform=transform(between(-34, -14), between(-21, -13), between(.5, .9), between(40, 140))) for _ in range(9)]
+    """The stone bench where the knife lies, on a hide stretched over its top and pegged into the stone.
+
+    Nothing else lies on it: a flint, a candle or a tine left free beside the knife would be taken for more to take.
+    """
+    pegs = [(-14, -27), (16, -28), (24, -17), (23, -6), (20, 6), (-6, 6), (-21, 8), (-19, -10)]
     return at(112, 428,
               cast_shadow(0, 22, 46, -34, 14), shadow(0, 19, 74, 17), shadow(-30, 25, 24), shadow(32, 25, 24),
               group(rough_block(-42, -4, 24, 30, GREY, 2, 8), rough_block(20, -4, 24, 30, GREY, 2, 8), shadow(0, 2, 50, 8),
                     rough_block(-53, -13, 106, 15, GREY, 1, 6),
                     rough_stone([(-40, -30), (46, -30), (54, -9), (-54, -9)], SAND, 1, 7), groove(zigzag(-48, -2, 16, 6, 3.5), .6),
-                    filter="url(#pitted)"),
-              solid("M-14-28q14 3 30-1 1 8 8 10-4 6-1 12l-3 13-7-4-8 8-7-7-10 3q2-12-5-16 6-8 3-18z", face("#b87c48"), .4),
-              beads("M-11-25q13 3 25 0l6 9-2 17M-12-22l-2 10 4 11", "#4c2c14", .6, 1.8),
-              chips, shadow(-29, -22, 9), solid("M-36-24l3-9 8-2 5 6-2 6-8 2z", face("#4a4064"), .3),
-              line("M-33-33l4 6 9-2M-29-27l-1 6M-29-27l-7 3", "#b8acd8", .3),
-              cord("M26-14q10-2 17-13M34-17q-1-6-4-9M39-22q4 1 7-1", "#e0cca0", 1.8), use("candle", 33, -25, .8), moss(-32, 24, 14, 3),
-              id="knapping-table")
+                    groove(spiral(-40, -19, 5, 2) + spiral(40, -19, 5, 2, -1), .7), filter="url(#pitted)"),
+              solid("M-14-28q14 3 30-1 1 8 8 10-4 6-1 12l-3 13-7-4-8 8-7-7-10 3q2-12-5-16 6-8 3-18z", face("#8c6444"), .4),
+              flat("M-14-28q14 3 30-1 1 8 8 10-4 6-1 12l-3 13-7-4-8 8-7-7-10 3q2-12-5-16 6-8 3-18z", "#2a1a12", .25),
+              beads("M-11-25q13 3 25 0l6 9-2 17M-12-22l-2 10 4 11", "#3c2414", .6, 1.8),
+              [[cord(f"M{x} {y}l{-x * .08:.1f} 2.4", "#3c2414", 1), solid(ellipse(x, y, 1.6, 1.1), globe(BRONZE), .25)] for x, y in pegs],
+              moss(-32, 24, 14, 3), id="knapping-table")
 
 
 def brazier():
@@ -260,7 +262,7 @@ def hand_shrine():
                     filter="url(#pitted)"),
               solid("M-14 33q14 3 28 0v6q-14 3-28 0z", barrel(GOLD)), beads("M-10 36.8q10 2 21 0", "#1c9ca8", 2.4, 5),
               groove("M0 27v27", 1.3),
-              recess(1, *CUP_IN_PALM), solid("M-17 85V62q0-8 17-8t17 8v23z", "#1c100c"), moss(-34, 87, 12, 2), id="hand-shrine")
+              group(recess(1, *CUP_IN_PALM), tw_on="zoom6"), solid("M-17 85V62q0-8 17-8t17 8v23z", "#1c100c"), moss(-34, 87, 12, 2), id="hand-shrine")
 
 
 def hand_clip():
@@ -302,7 +304,7 @@ def light():
          glow(582, 305, 125, "#fff0d8"), glow(450, 420, 150, "#d8ecff", .95, 75), glow(340, 88, 70, "#ffffff"),
          spotlights((128, 172), (132, 270), (108, 418), (284, 440), (508, 436), (586, 350), (570, 272), (606, 280)),
          glow(590, 170, 100, "#ffd8a8", .7)],
-        [glow(x, y, 62, "#ff8c28", .42) for x, y in fires], glow(145, 389, 18, "#ff9c38", .5), glow(128, 346, 22, "#30c8b8", .35),
+        [glow(x, y, 62, "#ff8c28", .42) for x, y in fires], glow(128, 346, 22, "#30c8b8", .35),
         glow(461, 445, 18, "#30c8b8", .35),
         flat("M310 100h84L520 424q-70 22-150 0z", "beam", opacity=.75, filter="url(#soft)"), glow(440, 420, 86, "#6c94c8", .3, 22),
         dots(scatter(408, 290, 46, 110, 40), "#d8e8ff", .9, .7), dots(scatter(224, 352, 14, 26, 12), "#ffb040", .9, .7))
