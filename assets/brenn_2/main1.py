@@ -146,7 +146,6 @@ def pot(x, y, scale, colour, d, pattern):
 def pottery_niche():
     jar = "M-4 0c-8-8-8-15-1-18l-1-4H6l-1 4C12-15 12-8 4 0z", zigzag(-8, -10, 4, 4, 3) + "M-7-15H7M-8-8H8"
     flask = "M-3 0c-7-5-5-13 1-15v-8l-1.5-2h7L2-23v8c6 2 8 10 1 15z", spiral(0, -8, 4, 2)
-    bowl = "M-4 0q-6-3-7-8h22q-1 5-7 8z", zigzag(-8, -4, 4, 4, 2.5)
     return at(134, 296,
               flat("M-31 0v-64h62V0z", "#3c2818"),
               courses(lambda u, v: (u, v), -26, 31, [-64, -48, -32, -16, 0], (16, 26), ["#5c4028"], wear=.6, rounding=2),
@@ -154,8 +153,10 @@ def pottery_niche():
               group(rough_block(-38, -66, 9, 68, SAND), rough_block(29, -66, 9, 68, SAND), rough_block(-41, -76, 82, 13, SAND),
                     rough_block(-42, -1, 84, 9, SAND), rough_block(-30, -34, 60, 5, SAND, .3, 1),
                     groove(zigzag(-35, -67, 10, 7, 5), .7), filter="url(#pitted)"),
+              # The upper pots are railed in; the cup stands alone below, so that no other vessel looks as loose as it.
               pot(-17, -34, 1, "#4c7c84", *jar), pot(1, -34, 1, "#8c7c54", *flask), pot(18, -34, .9, "#54484c", *jar),
-              pot(-20, -1, .9, "#54484c", *flask), pot(20, -1, .75, "#4c7c84", *bowl), pot(20, -5, .7, "#8c7c54", *bowl),
+              cord("M-29-47H29", "#2c1c10", 3), cord("M-29-47.5H29", BRONZE, 1.8),
+              [solid(ellipse(x, -47.3, 2.2), globe(BRONZE), .3) for x in (-29, 29)],
               line("M29-63l-13 1M29-63l-10 8M29-63l-3 12M20-62q3 2 2 5 4-1 5 2M24-62.5q2 1 1 2.5 2 0 3 1", "#e8e0d0", .2, opacity=.7),
               id="pottery-niche")
 
@@ -193,7 +194,7 @@ def knapping_table():
 
     Nothing else lies on it: a flint, a candle or a tine left free beside the knife would be taken for more to take.
     """
-    pegs = [(-14, -27), (16, -28), (24, -17), (23, -6), (20, 6), (-6, 6), (-21, 8), (-19, -10)]
+    pegs = [(-12, -26.5), (15, -27.5), (22.5, -18), (-16, -17), (21, -3), (-17, -3)]
     return at(112, 428,
               cast_shadow(0, 22, 46, -34, 14), shadow(0, 19, 74, 17), shadow(-30, 25, 24), shadow(32, 25, 24),
               group(rough_block(-42, -4, 24, 30, GREY, 2, 8), rough_block(20, -4, 24, 30, GREY, 2, 8), shadow(0, 2, 50, 8),
@@ -203,7 +204,7 @@ def knapping_table():
               solid("M-14-28q14 3 30-1 1 8 8 10-4 6-1 12l-3 13-7-4-8 8-7-7-10 3q2-12-5-16 6-8 3-18z", face("#8c6444"), .4),
               flat("M-14-28q14 3 30-1 1 8 8 10-4 6-1 12l-3 13-7-4-8 8-7-7-10 3q2-12-5-16 6-8 3-18z", "#2a1a12", .25),
               beads("M-11-25q13 3 25 0l6 9-2 17M-12-22l-2 10 4 11", "#3c2414", .6, 1.8),
-              [[cord(f"M{x} {y}l{-x * .08:.1f} 2.4", "#3c2414", 1), solid(ellipse(x, y, 1.6, 1.1), globe(BRONZE), .25)] for x, y in pegs],
+              [solid(ellipse(x, y, 1.5, 1), globe(BRONZE), .25) for x, y in pegs],
               moss(-32, 24, 14, 3), id="knapping-table")
 
 

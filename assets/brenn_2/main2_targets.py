@@ -31,7 +31,7 @@ def furnace():
                     rough_block(-11, -24, 7, 20, SAND, .3, 1), filter="url(#pitted)"),
               glow(-4, -32, 16, "#0c0812", .5, 34), glow(-28, -52, 18, "#0c0812", .55, 14), solid(FIREBOX, face("#b09878")),
               # The hollows are drawn for the close view, where the furnace takes what fits them.
-              group(cord(ellipse(-28, -22, 14.5, 15.5), GOLD, 1.4), recess(24, -28, -21, .48), tw_on="zoom8"),
+              group(cord(ellipse(-28, -23.5, 14, 14.5), GOLD, 1.4), recess(24, -28, -21, .48), tw_on="zoom8"),
               # The crucible, its cold nuggets, and the two ends that the pipe must join.
               cord("M-12-85h10", "#b06030", 6), cord("M35-67h5q7 0 7 8v3", "#b06030", 6), solid("M42-57h10l-2 5h-6z", barrel(GOLD)),
               group(recess(7, *PIPE), tw_on="zoom8"),

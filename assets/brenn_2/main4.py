@@ -189,7 +189,6 @@ def instruments():
         carved(solid("M8 4Q7 18 13 26Q23 30 33 26Q39 18 38 4z", "blood"), line("M9 7l5 18 4-16 5 18 5-18 4 16 5-18", "#f0dcb0", .7),
                ball(23, 4, 15.5, "chalk", 4.5)),
         line(ellipse(23, 4, 6, 1.7), "#93231f", .7),
-        carved(cord("M26 2l15-9", "timber", 1.3), ball(25, 2.4, 2.4, "chalk")),
         shadow(48, 19, 10), ball(48, 17, 7, "bronze", 2.2), candle(48, 16, 11)), id="instruments")
 
 
