@@ -27,7 +27,7 @@ def table():
             solid("M-46 35h92l10 22v10H-56V57z", "blood"), flat(box(-56, 57, 112, 10), INK, .3),
             line("M-43 37h86l9 19v8.5H-52V56zM-52 62" + "l3.25-3 3.25 3" * 16, "#e8b858", .7), line(fringe, "#e8b858", .7),
             jar(-86, 45, .85, "clay"), candle(-66, 51, 13), candle(72, 44, 22), candle(80, 49, 12),
-            shadow(100, 51, 15), use("cranium", 99, 42, .95, 9), pebbles(-92, 53, 24, 2, 5), pebbles(88, 54, 24, 2, 4)]
+            pebbles(-92, 53, 24, 2, 5), pebbles(88, 54, 24, 2, 4)]
 
 
 def cup():

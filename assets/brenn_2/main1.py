@@ -146,7 +146,6 @@ def pot(x, y, scale, colour, d, pattern):
 def pottery_niche():
     jar = "M-4 0c-8-8-8-15-1-18l-1-4H6l-1 4C12-15 12-8 4 0z", zigzag(-8, -10, 4, 4, 3) + "M-7-15H7M-8-8H8"
     flask = "M-3 0c-7-5-5-13 1-15v-8l-1.5-2h7L2-23v8c6 2 8 10 1 15z", spiral(0, -8, 4, 2)
-    bowl = "M-4 0q-6-3-7-8h22q-1 5-7 8z", zigzag(-8, -4, 4, 4, 2.5)
     return at(134, 296,
               flat("M-31 0v-64h62V0z", "#3c2818"),
               courses(lambda u, v: (u, v), -26, 31, [-64, -48, -32, -16, 0], (16, 26), ["#5c4028"], wear=.6, rounding=2),
@@ -154,8 +153,10 @@ def pottery_niche():
               group(rough_block(-38, -66, 9, 68, SAND), rough_block(29, -66, 9, 68, SAND), rough_block(-41, -76, 82, 13, SAND),
                     rough_block(-42, -1, 84, 9, SAND), rough_block(-30, -34, 60, 5, SAND, .3, 1),
                     groove(zigzag(-35, -67, 10, 7, 5), .7), filter="url(#pitted)"),
+              # The upper pots are railed in; the cup stands alone below, so that no other vessel looks as loose as it.
               pot(-17, -34, 1, "#4c7c84", *jar), pot(1, -34, 1, "#8c7c54", *flask), pot(18, -34, .9, "#54484c", *jar),
-              pot(-20, -1, .9, "#54484c", *flask), pot(20, -1, .75, "#4c7c84", *bowl), pot(20, -5, .7, "#8c7c54", *bowl),
+              cord("M-29-47H29", "#2c1c10", 3), cord("M-29-47.5H29", BRONZE, 1.8),
+              [solid(ellipse(x, -47.3, 2.2), globe(BRONZE), .3) for x in (-29, 29)],
               line("M29-63l-13 1M29-63l-10 8M29-63l-3 12M20-62q3 2 2 5 4-1 5 2M24-62.5q2 1 1 2.5 2 0 3 1", "#e8e0d0", .2, opacity=.7),
               id="pottery-niche")
 
@@ -189,20 +190,22 @@ def banner():
 
 
 def knapping_table():
-    chips = [solid("M0-3l2 2-1 4-2-2z", face("#5c5478"), .2,
-                   transform=transform(between(-34, -14), between(-21, -13), between(.5, .9), between(40, 140))) for _ in range(9)]
+    """The stone bench where the knife lies, on a hide stretched over its top and pegged into the stone.
+
+    Nothing else lies on it: a flint, a candle or a tine left free beside the knife would be taken for more to take.
+    """
+    pegs = [(-12, -26.5), (15, -27.5), (22.5, -18), (-16, -17), (21, -3), (-17, -3)]
     return at(112, 428,
               cast_shadow(0, 22, 46, -34, 14), shadow(0, 19, 74, 17), shadow(-30, 25, 24), shadow(32, 25, 24),
               group(rough_block(-42, -4, 24, 30, GREY, 2, 8), rough_block(20, -4, 24, 30, GREY, 2, 8), shadow(0, 2, 50, 8),
                     rough_block(-53, -13, 106, 15, GREY, 1, 6),
                     rough_stone([(-40, -30), (46, -30), (54, -9), (-54, -9)], SAND, 1, 7), groove(zigzag(-48, -2, 16, 6, 3.5), .6),
-                    filter="url(#pitted)"),
-              solid("M-14-28q14 3 30-1 1 8 8 10-4 6-1 12l-3 13-7-4-8 8-7-7-10 3q2-12-5-16 6-8 3-18z", face("#b87c48"), .4),
-              beads("M-11-25q13 3 25 0l6 9-2 17M-12-22l-2 10 4 11", "#4c2c14", .6, 1.8),
-              chips, shadow(-29, -22, 9), solid("M-36-24l3-9 8-2 5 6-2 6-8 2z", face("#4a4064"), .3),
-              line("M-33-33l4 6 9-2M-29-27l-1 6M-29-27l-7 3", "#b8acd8", .3),
-              cord("M26-14q10-2 17-13M34-17q-1-6-4-9M39-22q4 1 7-1", "#e0cca0", 1.8), use("candle", 33, -25, .8), moss(-32, 24, 14, 3),
-              id="knapping-table")
+                    groove(spiral(-40, -19, 5, 2) + spiral(40, -19, 5, 2, -1), .7), filter="url(#pitted)"),
+              solid("M-14-28q14 3 30-1 1 8 8 10-4 6-1 12l-3 13-7-4-8 8-7-7-10 3q2-12-5-16 6-8 3-18z", face("#8c6444"), .4),
+              flat("M-14-28q14 3 30-1 1 8 8 10-4 6-1 12l-3 13-7-4-8 8-7-7-10 3q2-12-5-16 6-8 3-18z", "#2a1a12", .25),
+              beads("M-11-25q13 3 25 0l6 9-2 17M-12-22l-2 10 4 11", "#3c2414", .6, 1.8),
+              [solid(ellipse(x, y, 1.5, 1), globe(BRONZE), .25) for x, y in pegs],
+              moss(-32, 24, 14, 3), id="knapping-table")
 
 
 def brazier():
@@ -260,7 +263,7 @@ def hand_shrine():
                     filter="url(#pitted)"),
               solid("M-14 33q14 3 28 0v6q-14 3-28 0z", barrel(GOLD)), beads("M-10 36.8q10 2 21 0", "#1c9ca8", 2.4, 5),
               groove("M0 27v27", 1.3),
-              recess(1, *CUP_IN_PALM), solid("M-17 85V62q0-8 17-8t17 8v23z", "#1c100c"), moss(-34, 87, 12, 2), id="hand-shrine")
+              group(recess(1, *CUP_IN_PALM), tw_on="zoom6"), solid("M-17 85V62q0-8 17-8t17 8v23z", "#1c100c"), moss(-34, 87, 12, 2), id="hand-shrine")
 
 
 def hand_clip():
@@ -302,7 +305,7 @@ def light():
          glow(582, 305, 125, "#fff0d8"), glow(450, 420, 150, "#d8ecff", .95, 75), glow(340, 88, 70, "#ffffff"),
          spotlights((128, 172), (132, 270), (108, 418), (284, 440), (508, 436), (586, 350), (570, 272), (606, 280)),
          glow(590, 170, 100, "#ffd8a8", .7)],
-        [glow(x, y, 62, "#ff8c28", .42) for x, y in fires], glow(145, 389, 18, "#ff9c38", .5), glow(128, 346, 22, "#30c8b8", .35),
+        [glow(x, y, 62, "#ff8c28", .42) for x, y in fires], glow(128, 346, 22, "#30c8b8", .35),
         glow(461, 445, 18, "#30c8b8", .35),
         flat("M310 100h84L520 424q-70 22-150 0z", "beam", opacity=.75, filter="url(#soft)"), glow(440, 420, 86, "#6c94c8", .3, 22),
         dots(scatter(408, 290, 46, 110, 40), "#d8e8ff", .9, .7), dots(scatter(224, 352, 14, 26, 12), "#ffb040", .9, .7))

@@ -6,7 +6,7 @@ from kit.drawing import area, at, between_points, camera, ellipse, group, mix, p
 from main2_targets import BONE, GOLD, GREY, SAND, furnace, furnace_clip, king, king_clip, mosaic_clip, mosaic_frame, tile_edge
 from painting import (INK, barrel, beads, between, cord, dots, face, flat, globe, glow, groove, lighting, line, scatter, seen_in, shadow,
                       solid, spotlights, tint)
-from props import cast_shadow, eye_piece, jar, moss, reward, root, rug, write_scene
+from props import cast_shadow, eye_piece, moss, reward, root, rug, write_scene
 from stonework import courses, pebbles, rough_arch, rough_block
 
 WALL = ["#a8804c", "#987450", "#b08a58"]
@@ -130,14 +130,16 @@ def chandelier():
 
 
 def raven():
+    """A raven carved in the ledge's own stone: a live bird would seem to want something given it."""
     return at(117, 178,
               shadow(3, 17, 16), use("candle", -25, 8.5, .6),
-              cord("M-2 10l-1 7h-3M3 10v7h-3", "#484050", .7), solid("M8 2l15 19-7-1-14-10z", face("#242438"), .3),
-              solid("M-12-15c1-8 12-8 13 0 8 5 13 14 11 22-8 7-19 2-21-9l-2-1 1-2-2-2z", globe("#34344c"), .3),
-              solid("M-3-9C6-11 14 2 17 13 7 11-4 4-3-9z", face("#2c3050"), .3),
-              line("M0-3q4 8 12 13M3-4q4 7 10 11M-1 0q2 5 7 8M-1-6q2 2 4 0 2 3 4 2", "#7c8cc8", .35),
-              solid("M-11-18q-7 0-10 5l10 0z", face("#686070"), .3), flat(ellipse(-7.5, -16.5, 1.3), "#f8d060"),
-              flat(ellipse(-7.7, -16.5, .7), "#000000"),
+              group(rough_block(-8, 9, 20, 8, SAND, .3, 1.5),
+                    solid("M-4 10l-1 1v-2h3zM1 10v1h4v-2z", face("#9c8a6c"), .3), solid("M8 2l15 19-7-1-14-10z", face("#8c7a60"), .3),
+                    solid("M-12-15c1-8 12-8 13 0 8 5 13 14 11 22-8 7-19 2-21-9l-2-1 1-2-2-2z", globe("#b09c7c"), .3),
+                    solid("M-3-9C6-11 14 2 17 13 7 11-4 4-3-9z", face("#a08c6c"), .3),
+                    groove("M0-3q4 8 12 13M3-4q4 7 10 11M-1 0q2 5 7 8M-1-6q2 2 4 0 2 3 4 2", .4),
+                    solid("M-11-18q-7 0-10 5l10 0z", face("#9c8a6c"), .3), groove(ellipse(-7.5, -16.5, 1.2), .5),
+                    filter="url(#pitted)"),
               id="raven")
 
 
@@ -193,8 +195,13 @@ def face_urns():
                   groove("M-6-24q3-2 6 0 3-2 6 0M0-24v4M-4.5-22h2M2.5-22h2" + mouth, .45),
                   line(ellipse(-8.5, -20, 1.7) + ellipse(8.5, -20, 1.7), GOLD, .6),
                   beads("M-7-14q7 5 14 0M-8-11q8 7 16 0", "#f8e0a0", 1, 1.7), scale=scale)
+    mortar = "M-33-1q4-5 9-4 2 3 4 0 3-3 7 1 4-3 8-1 3 3 5 0 4-2 9 1 3-2 6 0 3 3 6-1 4 0 5 4z"
     return at(588, 298, niche(70, 40), urn(-22, .9, "#a85c38", "M-2-18q2 1.5 4 0"), urn(0, 1.05, "#4c7c84", "M-2-17.5h4"),
-              urn(22, .85, "#a89060", ellipse(0, -17.5, 1)), id="face-urns")
+              urn(22, .85, "#a89060", ellipse(0, -17.5, 1)), solid(mortar, face("#8c7458"), .3),
+              # The rail that holds them in the niche, pinned into the stone on both sides.
+              shadow(0, -12, 36, 2), cord("M-37-14H37", "#2c1c10", 3.4), cord("M-37-14.6H37", BRONZE, 2),
+              [[solid(ellipse(x, -14.3, 2.6), globe(BRONZE), .3), flat(ellipse(x - .6, -15, .8), "#f8dc90")] for x in (-37, -11, 11, 37)],
+              id="face-urns")
 
 
 def reliquary():
@@ -213,11 +220,8 @@ def ladys_chest():
                     solid("M-50-6H50v4H-50z", "#5c3820"), filter="url(#grainH)"),
               line("M-43 2h86v17h-86z" + "".join(spiral(x, 10.5, 6, 2, 1 if x > 0 else -1) for x in (-32, -17, 17, 32)), "#e0b860", .7),
               solid("M-5 1H5v10l-5 4-5-4z", globe(GOLD)), flat("M-1 5h2l.5 5h-3z", INK),
-              at(-30, -15, solid("M-8 0q8-8 16 0v1.5H-8z", face("#f0e4c4"), .3),
-                 line("M-8 4H8", "#f0e4c4", 5, stroke_dasharray=".7 .6", stroke_linecap="butt"), turn=-12),
-              beads("M20-17c14-5 18 5 8 8q-5 3-2 14 6 6 8-2 0-8-3-12", INK, 2.9, 2.4),
-              beads("M20-17c14-5 18 5 8 8q-5 3-2 14 6 6 8-2 0-8-3-12", "#f8b040", 2.3, 2.4),
-              solid("M33-20c-6-4-2-8 0-9v-4h3v4c2 1 6 5 0 9z", globe("#9060c8"), .3), use("candle", -36, -21, 1), id="ladys-chest")
+              # The mirror lies alone on the lid: a comb, beads or a flask beside it would be taken for more to take.
+              use("candle", -36, -21, 1), id="ladys-chest")
 
 
 def mouse_in_helmet():
@@ -247,9 +251,9 @@ def fallen_arms():
 
 def grave_earth():
     """Spilt around the urn of staves, with what has been put down beside it."""
-    return at(552, 438, glow(0, -2, 56, "#2c1c10", .9, 17), cast_shadow(0, -1, 11, 24, 8), jar(-24, -14, .62, "clay"),
+    return at(552, 438, glow(0, -2, 56, "#2c1c10", .9, 17), cast_shadow(0, -1, 11, 24, 8),
               pebbles(0, 2, 40, 7, 22, 2.6), moss(22, -6, 12), use("fern-clump", 26, -8, .7, 14),
-              shadow(-17, 7, 9), use("cranium", -18, 1, .6, -14), [use("toadstool", *row) for row in ((17, 5, 1.1), (24, 7, .7))],
+              [use("toadstool", *row) for row in ((17, 5, 1.1), (24, 7, .7))],
               id="grave-earth")
 
 
@@ -260,7 +264,10 @@ def hourglass():
                     groove("M-18 6v10M-9 8v10M0 8v10M9 8v10M18 6v10", .8), filter="url(#pitted)"),
               flat(glass, "#b8e0f0", opacity=.35), flat("M-6-25H6q-2 3-6 7-4-4-6-7zM-8-2q6-5 8-8 2 3 8 8z", "#f4c860"),
               line("M0-18v9", "#f4c860", .4), line(glass + "M-6.5-32q0 4 2 7", "#f0fcff", .45),
-              cord("M-11-2v-32M11-2v-32", OAK, 1.4), beads("M-11-10v-17M11-10v-17", GOLD, 3, 8), cord("M-13-1h26M-13-35h26", BRONZE, 2.6),
+              group(rough_block(-19, -40, 7, 41, SAND, .3, 1.5), rough_block(12, -40, 7, 41, SAND, .3, 1.5),
+                    rough_block(-22, -46, 44, 8, SAND, .3, 2), filter="url(#pitted)"),
+              groove("M-15.5-34v26M15.5-34v26" + zigzag(-19, -42, 7, 5.4, 2.5), .5),
+              cord("M-12-2h24M-12-37h24", BRONZE, 2.6), [dots([(x, -37), (x, -2)], "#f8dc90", 1) for x in (-12, 12)],
               use("candle", -19, 1, 1.2), use("candle", 19, 2, .8), line("M-20 3v7M-18 4v3M19 4v5", "#fff0d0", 1.2), id="hourglass")
 
 
@@ -293,12 +300,8 @@ def staff_urn():
 
 
 def litter():
-    bones = [(60, 366, .8, 10), (268, 372, .7, -20), (456, 366, .7, 15), (292, 468, 1.1, -8), (570, 462, 1.2, 12), (582, 466, 1, -30),
-             (690, 372, .8, 6)]
-    return [group(pebbles(380, 420, 370, 54, 30, 2.6),
-                  [[shadow(x, y + 2, 16 * s), use("long-bone", x, y, s, turn)] for x, y, s, turn in bones], id="litter"),
-            group(shadow(20, 482, 60), [use("cranium", *place) for place in [(6, 440, 1.3, -14), (0, 468, 1.7, 10), (32, 470, 1.5, -20)]],
-                  id="skull-heap")]
+    """Grit on the floor. The dead lie in the walls and the niches only: a skull or a bone left on the floor would look loose."""
+    return [group(pebbles(380, 420, 370, 54, 30, 2.6), id="litter")]
 
 
 def light():

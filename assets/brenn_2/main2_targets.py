@@ -3,7 +3,7 @@ import math
 
 from kit.drawing import area, at, ellipse, group, spiral, tag, use, zigzag
 
-from painting import INK, barrel, beads, cord, face, flat, globe, glow, groove, line, shadow, solid
+from painting import INK, barrel, beads, cord, dots, face, flat, globe, glow, groove, line, shadow, solid
 from props import recess, reward
 from stonework import courses, pebbles, rough_arch, rough_block, rough_stone
 
@@ -30,10 +30,11 @@ def furnace():
                     rough_arch(-28, -24, 17, 7, 7, SAND), rough_block(-52, -24, 7, 20, SAND, .3, 1),
                     rough_block(-11, -24, 7, 20, SAND, .3, 1), filter="url(#pitted)"),
               glow(-4, -32, 16, "#0c0812", .5, 34), glow(-28, -52, 18, "#0c0812", .55, 14), solid(FIREBOX, face("#b09878")),
-              recess(24, -28, -21, .48),
+              # The hollows are drawn for the close view, where the furnace takes what fits them.
+              group(cord(ellipse(-28, -23.5, 14, 14.5), GOLD, 1.4), recess(24, -28, -21, .48), tw_on="zoom8"),
               # The crucible, its cold nuggets, and the two ends that the pipe must join.
               cord("M-12-85h10", "#b06030", 6), cord("M35-67h5q7 0 7 8v3", "#b06030", 6), solid("M42-57h10l-2 5h-6z", barrel(GOLD)),
-              recess(7, *PIPE),
+              group(recess(7, *PIPE), tw_on="zoom8"),
               solid("M-47-95c-3 18 4 27 19 27s22-9 19-27z", globe("#585460")), groove(zigzag(-44, -82, 6, 5.4, 4), .6),
               solid(ellipse(-28, -95, 19, 4), "#20181c"), line(ellipse(-28, -95, 19, 4), "#9890a0", 1.2),
               pebbles(-28, -96, 12, 1.5, 12, 3.6, GOLD),
@@ -56,8 +57,10 @@ def furnace_clip():
                     tw_keys="2: y -14 rotate -24 scale 1.3 alpha 0; 9: y 0 rotate 0 scale 1 alpha 1 ease out; 11: rotate 3; 13: rotate 0"),
               group([glow(x, y, 7, "#e8e0d0", .7) for x, y in [(0, -89), (35, -71), (47, -50)]], tw_on="10-20",
                     tw_keys="10: alpha 0; 13: alpha 1; 20: y -9 alpha 0"),
-              group(cord("M-40-8v-27M-34-8v-31M-28-8v-32M-22-8v-31M-16-8v-27M-44-14h32M-44-27h32", "#585460", 1.2), tw_pivot="-28 -40",
-                    tw_keys="13:; 21: scaley .12"),
+              # An iron door, not a grate: an open hearth would ask for firewood.
+              group(solid(FIREBOX, face("#4c4854"), .5), line("M-45-15h34M-45-29h34", "#2c2830", 2.2),
+                    line("M-44-15.6h32M-44-29.6h32", "#8c8498", .5), dots([(x, y) for x in (-41, -15) for y in (-15, -29)], "#c8c0d0", 1.1),
+                    cord("M-30-22h4", "#8c8498", 1.6), tw_pivot="-28 -40", tw_keys="13:; 21: scaley .12"),
               group(flat(FIREBOX, "#c8400c"), glow(-28, -16, 40, "#ff9c30", .6), tw_on="27-", tw_keys="27: alpha 0; 30: alpha 1"),
               group(fire(-37, .62), fire(-19, .66), fire(-28, .95), tw_on="27-", tw_pivot="-28 -7",
                     tw_keys="27: scale .3; 31: scale 1.15; 35: scale .95; 39: scale 1.08; 44: scale 1"),
@@ -88,7 +91,7 @@ def king():
               group(rough_stone([(-64, -60), (0, -74), (64, -60), (64, -6), (-64, -6)], "#9c9880", .5, 4),
                     groove("M-60-8v-49L0-70l60 13v49" + spiral(44, -42, 10, 3) , .8),
                     rough_stone([(-64, -13), (64, -13), (71, 2), (-71, 2)], SAND, .3, 2), filter="url(#pitted)"),
-              flat("M-59-10H59l5 10H-64z", "#180e10"), recess(13, *WINE_CUP), glow(4, -34, 36, "#0c0812", .7, 40),
+              flat("M-59-10H59l5 10H-64z", "#180e10"), group(recess(13, *WINE_CUP), tw_on="zoom14"), glow(4, -34, 36, "#0c0812", .7, 40),
               solid("M-8-51C-26-50-27-28-31 0h62C27-28 26-50 8-51z", barrel("#5c3488")),
               line("M-22-30l-3 30M22-30l3 30", "#28143c", 1.2, opacity=.6),
               flat("M-10-49h20l4 49h-28z", "#1c1014"), line("M-11-48l-4 48M11-48l4 48", GOLD, 1.6),
@@ -98,8 +101,8 @@ def king():
                 beads(f"M{s * 11}-48l{s * 10} 7M{s * 13}-42h.01", INK, 1.1, 4)] for s in (-1, 1)],
               line("M-7-50q7 12 14 0", GOLD, 1.2), solid(ellipse(0, -43, 2.6), globe("#20b0a8"), .4), cord("M-19-38l-3 14", BONE, 3),
               flat(ellipse(0, -54, 5, 4), "#1c1014"),
-              use("cranium", 0, -63, 1.05), solid("M-10.5-69l-2.5-13 7 6 2-6L0-86l4 4 2 6 7-6-2.5 13q-10.5-3-21 0z", barrel(GOLD), .4),
-              beads("M-7-72q7-2 15 0", "#c01c38", 2.2, 4.6), id="king")
+              use("cranium", 0, -63, 1.05), line("M-9.5-71q9.5-3 19 0", GOLD, 1.8), beads("M-6-72.2q6-1.6 12 0", "#c01c38", 1, 3),
+              id="king")
 
 
 def coffin_front():

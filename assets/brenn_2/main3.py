@@ -263,12 +263,12 @@ def ledge(x, y, width, height):
 def crystals():
     def prism(x, turn, length):
         return at(x, 14, flat(f"M-4 0V{-length}L0 {-length - 6}L4 {-length}V0z", "violet-column"),
-                  flat(f"M-4 {-length}L0 {-length - 6}L1 {1.5 - length}z", "#fff", .6),
+                  flat(f"M-4 {-length}L0 {-length - 6}L1 {1.5 - length}z", "#f0e4ff", .45),
+                  flat(f"M-4 0V{-length}L-1.4 {1 - length}V0z", "#e8d8ff", .22),
                   line(f"M1 0V{1.5 - length}L4 {-length}M-4 0V{-length}", "#f6eaff", .3), turn=turn, scale=.5 + length / 56)
     return at(256, 196, carved(ledge(-13, 22, 22, 88), ledge(11, 24, 22, 86)), glow(0, -2, 42, "lilac", .7),
               [prism(*row) for row in ((-9, -34, 22), (9, 28, 25), (-1, -6, 30), (-15, -60, 14), (15, 58, 15), (5, 12, 15), (-6, -20, 11))],
-              carved(boulder(-15, 18, 13, 6), boulder(14, 18, 14, 6), boulder(0, 20, 13, 6)),
-              line("M-4-24v8M-8-20h8M20-12v5M17.5-9.5h5", "#fff", .45), id="crystals")
+              carved(boulder(-15, 18, 13, 6), boulder(14, 18, 14, 6), boulder(0, 20, 13, 6)), id="crystals")
 
 
 def ammonite():

@@ -23,7 +23,7 @@ def water_finder():
                        cord("M13.5 15l4.5-3.5", "gold", 1.6))]
     fixed = at(128, 272, shadow(4, 64, 62), flat(archway(0, 62, 37, 121), "alcove"), carved(niche),
                carved(body, slab(0, 57, 48, 8), drum(0, 46, 17, 12, "slate")),
-               item(11, -9.5, -31, .29), recess(11, 9.5, -31, .3), flat("M-9-15h18v12q-9 4-18 0z", "#1c0f0c"),
+               item(11, -9.5, -31, .29), group(recess(11, 9.5, -31, .3), tw_on="zoom12"), flat("M-9-15h18v12q-9 4-18 0z", "#1c0f0c"),
                solid("M-9-15.5Q-3-20 0-18Q3-20 9-15.5z", "clay"), oval(0, 46, 14, 3, "#08202c"),
                line("M-15 54" + "q2.5-3 5 1t5 0" * 3, "#9fdcdc", .6), moss(-38, 57, 9), moss(-24, -56, 9), id="water-finder")
     jaw = [solid("M-10-15.5h20v12Q0 6-10-3.5z", "chalk"), solid("M-9-15.5H9Q0-7-9-15.5z", "clay"), line("M-4-5q4 2 8 0", INK, .45)]
@@ -53,7 +53,7 @@ def moon_shrine():
               drum(45, -8, 3.6, 36, "chalk"),
               solid("M-2-9L26-34L54-9z", "ochre"), groove("M6-12L26-29L46-12z", .5), slab(26, -10, 29, 4, depth=1),
               groove(inscription(26, 45, 8, 5.5), .5)]
-    fixed = at(520, 268, shadow(22, 54, 44), carved(stand), carved(shrine), recess(9, -32, 4, .56, -28),
+    fixed = at(520, 268, shadow(22, 54, 44), carved(stand), carved(shrine), group(recess(9, -32, 4, .56, -28), tw_on="zoom10"),
                flat(box(13, -3, 26, 31), "alcove"),
                ball(26, -19, 5.4, "gold"), ball(26, -19, 4, "slate"), moss(4, 37, 7), id="moon-shrine")
 
@@ -78,7 +78,7 @@ def dry_font():
             ball(0, -6, 35, "chalk", 8), oval(0, -6, 30.5, 5.8, "#5c3c24"), oval(0, -4.8, 28, 4.4, "#a47c4c")]
     fixed = at(526, 422, shadow(4, 42, 42), carved(font),
                line("M-26-5l7 1 4-3M-19-4l2 3M-15-7l6 2-1 4M25-5l-7-1-4 3-6-1M18-6l1-2M14-3l2 2", INK, .4),
-               recess(14, 0, 24, .37), id="dry-font")
+               group(recess(14, 0, 24, .37), tw_on="zoom15"), id="dry-font")
 
     def petal(turn, opened):
         outline = "M0 0C-9-6-7-19 0-27C7-19 9-6 0 0z"
@@ -107,7 +107,7 @@ def cold_hearth():
               both_sides(cord("M25-8q9-2 6 5", "bronze", 1.6)), solid(symmetric("M0-9L27-9Q24 1 0 1"), "bronze"),
               ball(0, -9, 27, "gold", 4), oval(0, -9, 24, 2.8, "#3a2412")]
     fixed = at(92, 416, shadow(4, 45, 56), flat(archway(0, 37, 22, 29), "#b89868"), glow(0, 9, 22, "dark", .7, 9), carved(hearth),
-               recess(16, 0, 24, .42),
+               group(recess(16, 0, 24, .42), tw_on="zoom17"),
                dots(scatter(0, 36, 18, 1.2, 44), "#9a928c", 1.2), cord("M40 40L47 2q3-5 5 0", "iron", 1.2), id="cold-hearth")
     ice = [flat("M-21-8L-22-28L-12-40L4-43L18-35L22-18L20-8Q0-4-21-8z", "#8fdcff", .58),
            flat("M-22-28L-12-40L4-43L-2-33L-14-26z", "#fff", .6), flat("M18-35L22-18L20-8L11-7L13-27z", "#2a7cb0", .45),

@@ -189,7 +189,6 @@ def instruments():
         carved(solid("M8 4Q7 18 13 26Q23 30 33 26Q39 18 38 4z", "blood"), line("M9 7l5 18 4-16 5 18 5-18 4 16 5-18", "#f0dcb0", .7),
                ball(23, 4, 15.5, "chalk", 4.5)),
         line(ellipse(23, 4, 6, 1.7), "#93231f", .7),
-        carved(cord("M26 2l15-9", "timber", 1.3), ball(25, 2.4, 2.4, "chalk")),
         shadow(48, 19, 10), ball(48, 17, 7, "bronze", 2.2), candle(48, 16, 11)), id="instruments")
 
 
@@ -207,9 +206,7 @@ def hoard():
     return at(516, 430, cast_shadow(4, 24, 50, 34, 20), jar(36, 8, 1.25, "lapis"), jar(54, 17, .85, "clay"), carved(shield),
               solid("M-54 26Q-44 10-26 12H26Q44 8 62 26Q40 36 0 35T-54 26z", "#8c5c1c"), coins((-36, 19, 15, 6, 44), (41, 19, 17, 6, 50)),
               carved(chest), coins((0, -3, 21, 5, 60), (2, 28, 54, 7, 190), (-6, 34, 68, 8, 22)),
-              solid("M-4-8l-2-10 5 4 3-7 3 7 5-4-2 10q-6 2-12 0z", "gold"),
-              # Only the crown has stones: loose gems would be taken for the ruby's kind.
-              ball(2, -11, 1.5, "blood"),
+              # No crown or loose gems on the drift: they would be taken for things to take, the gems for the ruby's kind.
               line("M6-2q2 16 8 8t7-8", "#fff6e8", 1.7, stroke_dasharray=".01 1.9"), id="hoard")
 
 
@@ -242,7 +239,6 @@ def offering_table():
 def clutter():
     yield [candle(AXIS + side * x, y, h) for side in (-1, 1) for x, y, h in ((58, 296, 9), (66, 306, 7), (74, 326, 11), (83, 327, 7))]
     yield cast_shadow(76, 366, 12, -26, 10), jar(76, 366, 1.3, "clay"), jar(96, 371, .7, "jade")
-    yield [[shadow(x + 1, y + 5, 9), use("cranium", x, y, .55, turn)] for x, y, turn in ((531, 344, -10), (540, 350, 8))]
     yield [oval(x, y, 1.6, .8, "#f0b0a0", .9) for x, y in scatter(AXIS, 462, 80, 12, 30)]
 
 

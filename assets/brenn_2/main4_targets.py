@@ -15,7 +15,7 @@ def great_door():
     def niche(x, cup, sign):
         return [carved(voussoirs(x, -6, 15, 21, 7, "ochre"), solid(archway(x, 22, 15, 43), "ochre"), slab(x, 23, 20, 5, depth=3),
                        solid(f"M{x - 14} 28h28l-9 12h-10z", "ochre"), ball(x, -40, 10.5, "lapis")),
-                at(x, -40, sign), recess(cup, x, 6, .52)]
+                at(x, -40, sign), group(recess(cup, x, 6, .52), tw_on="zoom21")]
     sun = [line(spokes(0, 0, 5.5, 8.5, 12), "#ffd060", 1), ball(0, 0, 4.4, "gold")]
     moon = flat("M2-7A7.2 7.2 0 1 0 7 3A6 6 0 0 1 2-7z", "#e4ecf8")
     stair = [[flat(box(-14 - i * 4.5, 4 + i * 7.5, 28 + i * 9, 8), tone("ochre", .1 - i * .1)),
@@ -67,7 +67,7 @@ def corded_relic():
     fixed = at(134, 312, shadow(3, 48, 40),
                carved(slab(0, 42, 26, 6), solid(box(-18, 14, 36, 26), "ochre"), groove(box(-15.5, 17.5, 31, 20), .4),
                       slab(0, 9, 29, 6, depth=6)),
-               recess(4, 0, 27.5, .46, 48), solid("M-22 7Q-24 0-16 1Q0-2 16 1Q24 0 22 7Q0 10-22 7z", "blood"), id="relic-pedestal")
+               group(recess(4, 0, 27.5, .46, 48), tw_on="zoom5"), solid("M-22 7Q-24 0-16 1Q0-2 16 1Q24 0 22 7Q0 10-22 7z", "blood"), id="relic-pedestal")
 
     def cloth(side):
         return keyed(f"11:; 19: x {side * 4} scalex 1.35 scaley .16 ease in",
@@ -101,7 +101,7 @@ def headless_priest():
             both_sides([cord(f"M1 {y}q6 3 {8 - abs(y + 9) * .2}-1", "chalk", 1.2) for y in range(-16, 4, 4)],
                        line("M8-21Q14-4 8 16Q14 22 10 49", "#e8b858", 2.2), line("M14 27q4 9 2 21M20 28l1 18M12 22q6-3 12 3", INK, .5, .6),
                        solid("M4 47h7q4 5 3 8H3q-1-4 1-8z", "gold"), line("M4 51q4-2 9 0M8 50v5", INK, .4))]
-    fixed = at(580, 284, shadow(4, 62, 56), carved(throne), carved(body), recess(18, 0, -33, .44),
+    fixed = at(580, 284, shadow(4, 62, 56), carved(throne), carved(body), group(recess(18, 0, -33, .44), tw_on="zoom19"),
                line("M-27-54L-38-30M-27-44l-9 14M-28-34l-8 4M-31-46q2 3 3 2M-34-38q4 2 6 1", "#e8e0d0", .25, .7), id="priest")
 
     def arm(side):
@@ -123,13 +123,13 @@ def altar():
                         groove(spiral(29, 22, 4, 2), .45)),
              slab(0, -6, 56, 7, depth=11), both_sides(solid("M47-8Q58-10 58-24Q64-10 55-5z", "gold")), ball(0, 17, 16, "gold"),
              ball(0, 17, 14.5, "chalk"), groove(inscription(0, -2.3, 17, 5), .4)]
-    fixed = at(358, 396, carved(stone), recess(20, 0, 17, .48), candle(-42, -11, 14), candle(42, -11, 11),
+    fixed = at(358, 396, carved(stone), group(recess(20, 0, 17, .48), tw_on="zoom20"), candle(-42, -11, 14), candle(42, -11, 11),
                solid("M-31-17l3-14h56l3 14z", "violet"), flat("M-31-17l3-14h56l3 14z", "#1c0c30", .72),
                solid(box(-32, -17, 64, 8), "lapis"), line(box(-30.5, -15.5, 61, 5), "#e8b858", .6), id="altar")
     lid = [solid("M-33-16l2-13Q0-36 31-29l2 13z", "lapis"), line("M-30-18l1.5-9.5Q0-33.5 28.5-27.5L30-18z", "#e8b858", .7),
            both_sides(cord("M18-17v-14", "gold", 2), use("gilt-star", 24.5, -23), use("gilt-star", 11, -24)), ball(0, -24, 3.6, "violet")]
     clip = at(358, 396, reward(21, 0, -23, .62, 50, reach=19, shown=4, tw_on="5-10"), keyed("5:; 9: y -15 scaley .55", lid, pivot="0 -17"),
-              keyed("2: alpha 0 scale 1.4 rotate -45; 5: alpha 1 scale 1 rotate 0", glow(0, 17, 24, "teal", .6), item(20, 0, 17, .48),
+              keyed("2: alpha 0 scale 1.4 rotate -45; 5: alpha 1 scale 1 rotate 0", item(20, 0, 17, .48),
                     pivot="0 17", on="2-"),
               area(-56, -36, 112, 76), tw_name="rod-casket", tw_frames=10)
     return fixed, clip

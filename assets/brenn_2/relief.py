@@ -21,7 +21,7 @@ def horned_relief():
               for lean in (-28, 28)]
     corners = [flat("M-28-34.5a4.4 4.4 0 1 0 2 6a3.6 3.6 0 0 1-2-6z", "#e4ecf8"),
                solid(polyline(polar(2 if i % 2 else 4.4, i * 22.5, 31, -31) for i in range(16)) + "z", "gold", .2),
-               line("M-34 29q2-3 4 0t4 0M-34 33q2-3 4 0t4 0t4 0", "#8ff0e8", .9), use("tongue", 30, 34, .36)]
+               line("M-34 29q2-3 4 0t4 0M-34 33q2-3 4 0t4 0t4 0", "#8ff0e8", .9), use("tongue", 26.4, 35, .27, -32), use("tongue", 33.6, 35, .27, 32), use("tongue", 30, 35.4, .38)]
     return group(solid(box(-36, -36, 72, 72), "slate"), ball(0, 0, 33.5, "ochre"), ball(0, 0, 30.5, "lapis"),
                  dots([polar(32, a) for a in range(0, 360, 8)], "#54351f", .9),
                  line("".join(polyline([polar(18, a), polar(28, a)]) for a in range(-126, -50, 9)), "#e8b858", .6), corners,
