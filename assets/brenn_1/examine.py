@@ -413,7 +413,7 @@ def book():
         with group(surface='grainH'):
             solid('M-56-30Q-50-42-36-40H36Q50-42 56-30l10 86H-66z', WOOD, face)
             line('M-52-29Q-48-38-36-36H36Q48-38 52-29l9 79H-61z', GILT, .6)
-            path(''.join(star(side * (47 + k * 1.4), -22 + 15 * k, 2.6, 4) for side in (-1, 1) for k in range(5)), GILT)
+            path(''.join(circle(side * (47 + k * 1.4), -22 + 15 * k, 1.2) for side in (-1, 1) for k in range(5)), GILT)
             ledge(-84, 53, 168, PALE_WOOD, 7)
         for x in (-98, 100):
             with group(at=(x, 58), scale=1.6):

@@ -64,7 +64,8 @@ def banner():
             for x in range(-41, 41, 14):
                 rect(x, -44, 14, 96, barrel(CRIMSON), alpha=.5)
         line('M-38-39H38V32L0 46.5-38 32z', GILT, .8)
-        path(''.join(star(x, y, 3.2, 4) for x in (-30, 30) for y in (-31, 27)), GILT)
+        path(''.join(circle(x, y, 1.5) for x in (-30, 30) for y in (-31, 27)), GILT)
+        path(''.join(circle(x, y, 2.8) for x in (-30, 30) for y in (-31, 27)), None, GILT, .5)
         rod('M-45-44H45', METAL, 2.2)
         studs([(-46, -44), (46, -44)], 2.4)
 
@@ -105,7 +106,7 @@ def armillary():
                 rod('M0-26V24M0-18a8 18 0 0 0 0 36 8 18 0 0 0 0-36', METAL, .9)
                 disc(0, 0, 5, ball('#4a92c8'), INK, .3)
                 rod('M-18 0a18 5 0 0 0 36 0M-14-11a14 3 0 0 0 28 0M-14 11a14 3 0 0 0 28 0', GILT, .9)
-                path(star(0, -27, 3.6, 4), GILT)
+                disc(0, -27, 2.4, ball(GILT), INK, .3)
             with group(turn=-18):
                 line('M-19 0a19 7 0 0 0 38 0', GILT, 4.4, dash='99')
                 line('M-19 0a19 7 0 0 0 38 0', NAVY, 3.2, dash='4.4 .5')

@@ -141,7 +141,7 @@ def gallery():
         band(0, 800, GALLERY + 10, GALLERY + 26, '#050810', alpha=.3)
         moulding(0, 800, GALLERY, 13, CASE)
         moulding(0, 800, GALLERY - 1, 3, PALE_WOOD)
-        path(''.join(star(x, bend(x, GALLERY + 7.5), 3.2, 4) for x in range(8, 800, 14)), GILT)
+        path(''.join(circle(x, bend(x, GALLERY + 7.5), 1.6) for x in range(8, 800, 14)), GILT)
 
 
 def stair():

@@ -5,7 +5,7 @@ from kit.drawing import define_gradient, disc, group, oval, path, polyline, rect
 
 import plants
 from brushes import (BRASS, CREAM, GOLD, INK, IRON, MOONLIGHT, STONE, WOOD, at, bearing, cameras, candle, chain, course, eye_piece,
-                     floor_circle, full_moon, glass, ground, halo, lantern, lighting, line, moon, pickup, prop, rod, shadow, sparkle,
+                     floor_circle, full_moon, glass, ground, halo, lantern, lighting, line, moon, pickup, prop, rod, shadow, stud,
                      specks, stars, streak, tint, turned, use, wall, write_room)
 from main3_targets import DISC, targets
 from paints import ball, barrel, face, roll, tone

@@ -8,7 +8,7 @@ import instruments
 import plants
 from brushes import (BRASS, CREAM, FLAME, GOLD, INK, IRON, MOONLIGHT, STONE, WOOD, at, bearing, cameras, candle, chain, course, eye_piece,
                      floor_circle, full_moon, gear, glass, ground, halo, item, lantern, lighting, line, moon, nested, pickup, pile, prop,
-                     rivets, rod, shadow, sparkle, specks, stars, streak, sun, ticks, tint, turned, use, wall, write_room)
+                     rivets, rod, shadow, stud, specks, stars, streak, sun, ticks, tint, turned, use, wall, write_room)
 from main4_targets import OAK, targets
 from paints import ball, barrel, face, roll, tone
 
@@ -52,7 +52,7 @@ def painted_dome():
         (46, 92, "0,0 14,-8 26,-4 36,4 34,18 52,22 56,8 36,4"), (312, 84, "0,0 10,16 22,6 32,20 44,2"),
         (330, 140, "0,0 16,-10 30,-4 26,12 10,14 0,0 -14,6"), (590, 84, "0,0 12,14 28,12 22,30 40,38"),
         (236, 138, "0,10 12,0 26,6 40,-4"), (690, 96, "0,0 20,6 10,22 0,0"))]
-    gilt_stars = [sparkle(*dome(rng.uniform(-1.2, 1.2), rng.uniform(.05, .7)), rng.uniform(.8, 1.8), BRASS) for _ in range(170)]
+    gilt_stars = [disc(*dome(rng.uniform(-1.2, 1.2), rng.uniform(.05, .7)), rng.uniform(.3, .75), BRASS) for _ in range(170)]
     beasts = [at(x, y, path(outline, GOLD, fill_opacity=.1, stroke=GOLD, stroke_opacity=.5, stroke_width=.6), size=size)
               for x, y, size, outline in ((334, 138, .9, WHALE), (336, 92, .9, SWAN))]
     return group(group(rect(0, 0, 800, 190, "#1a2a50"), panels, filter="url(#aged)"), gilt_stars, beasts, figures,
@@ -136,7 +136,7 @@ def telescope():
     dais = [[path(f"M{-r} {y}v8A{r} {r * .24} 0 0 0 {r} {y + 8}v-8z", barrel("#6a6478")), oval(0, y, r, r * .24, face("#a09aa8"))]
             for r, y in ((104, 130), (80, 121))]
     inlay = [oval(0, 121, 75, 18, "none", stroke=BRASS, stroke_width=.8),
-             [at(0, y + 4, sparkle(*bearing(r, a, .24), 2.4, GOLD)) for r, y in ((104, 130), (80, 121)) for a in range(108, 260, 12)]]
+             [at(0, y + 4, stud(*bearing(r, a, .24), 2.4, GOLD)) for r, y in ((104, 130), (80, 121)) for a in range(108, 260, 12)]]
     return prop("telescope", 358, 212, streak(24, 22, 220, -42, INK, .55), shadow(6, 142, 128),
                 group(dais, filter="url(#pitted)"), inlay, shadow(6, 122, 52),
                 turned("M22 26L22 32L15 36Q14 84 26 104L33 110L33 120", barrel("#2f5a58")),
@@ -201,7 +201,7 @@ def scrying_ball():
     """Shows the conservatory's birdcage from afar."""
     cloth = [path("M-26 26Q-28 36-27 41L-14 39 0 47 14 39 27 41Q28 36 26 26z", barrel("#583a8b")),
              line("M-27 41L-14 39 0 47 14 39 27 41", GOLD, 1.6, stroke_dasharray=".01 1.8"), oval(0, 26, 26, 5.5, face("#7450b0")),
-             [sparkle(x, y, 2, GOLD) for x, y in ((-19, 35), (-9, 36), (9, 36), (19, 35))], moon(0, 39, 3.6, GOLD)]
+             [stud(x, y, 2, GOLD) for x, y in ((-19, 35), (-9, 36), (9, 36), (19, 35))], moon(0, 39, 3.6, GOLD)]
     return prop("scrying-ball", 520, 308, shadow(2, 62, 28), rod("M0 28V48M0 46Q-12 48-17 62M0 46Q12 48 17 62M0 46V65", OAK, 4),
                 cloth, shadow(1, 27, 15), at(0, 26, turned("M10 -12Q3 -6 11 0", barrel(BRASS))), candle(-21, 26.5, 6), candle(21, 27, 4),
                 halo(0, 0, 34, "#8fb4ff", .7), disc(0, 0, 17, ball("#2f4f9a")), plants.spray(rng, "fern", 0, 15, 4, .15, 50),

@@ -2,7 +2,7 @@
 from kit.drawing import disc, group, oval, path, polyline, rect, ring
 
 from brushes import (BRASS, CREAM, GOLD, INK, IRON, OUTLINE, at, bearing, gear, halo, hollow, item, sunk, line, moon, moving, pickup, prop, rod,
-                     shadow, sparkle, sun, target, tint, turned, use)
+                     shadow, stud, sun, target, tint, turned, use)
 from paints import ball, barrel, face, roll
 from plants import GREENS
 
@@ -21,7 +21,7 @@ def tile_cabinet():
                  [tile(middle + 10.5 * column, 10.5 * row) for column in (-1, 0, 1) for row in range(-2, 3)],
                  disc(1.4 * side, 0, 1.2, ball(GOLD))]
         back = [path(f"M{37 * side} -31l{17 * side} -5v72l{-17 * side} -5z", face("#8a5832")),
-                line(f"M{40 * side} -27l{11 * side} -3v60l{-11 * side} -3z", "#3a2012", .7), sparkle(45.5 * side, 0, 4, GOLD)]
+                line(f"M{40 * side} -27l{11 * side} -3v60l{-11 * side} -3z", "#3a2012", .7), stud(45.5 * side, 0, 4, GOLD)]
         return [moving("4: scalex 0.1 ease in", front, pivot=f"{37 * side} 0", on="1-4"),
                 moving("5: scalex 0.3; 7: scalex 1 ease out", back, pivot=f"{37 * side} 0", on="5-7")]
 
@@ -34,7 +34,7 @@ def tile_cabinet():
                 [[rect(x - 2, -33, 4, 66, barrel(BRASS), 1), oval(x, 85, 5.5, 4, ball(OAK))] for x in (-40, 40)],
                 [rod(f"M{x - 4} {y}q4 6 8 0", BRASS, 1.3) for x in (-18, 18) for y in (48, 65)],
                 line("M-44-40Q-22-40-14-50Q0-61 14-50 22-40 44-40", GOLD, .6), sun(-6, -47, 6.5), moon(7.5, -47, 5.5, ball("#dfe8ff")),
-                rect(-37, -31, 74, 62, ball("#1c2a5c")), [sparkle(x, -24 + x % 7, 1.6, GOLD) for x in range(-30, 31, 10)],
+                rect(-37, -31, 74, 62, ball("#1c2a5c")), [stud(x, -24 + x % 7, 1.6, GOLD) for x in range(-30, 31, 10)],
                 tint("M-37-31H37L32-27H-32V22L-37 31z", INK, .6), path("M-32 20H32L37 31H-37z", face(OAK)),
                 [[shadow(x, 25, 13), turned_stand(x)] for x in (-16, 16)])
     clip = at(122, 246, pickup("pt1", 4, -16, 4, 24, shown=3.6, tw_on="2-7"), pickup("pt11", 5, 16, 4, 24, shown=3.6, tw_on="2-7"), door(-1), door(1),

@@ -13,6 +13,8 @@ using testing::ElementsAre;
 TEST_F(House, LetsNobodyOutOfTheStudyButThroughTheOpenedDoor) {
   for (const char* room : {"main2", "main3", "main4"}) EXPECT_FALSE(player->shows(room));
   play(player, {take("zoom1", 1)});
+  player.goTo("main1");
+  EXPECT_TRUE(player->shows("door-cap"));  // the flower's lock shows only in the door's close view
   player.goTo("zoom4");
   player.drop(1, "door");
   player.calm();
@@ -22,6 +24,7 @@ TEST_F(House, LetsNobodyOutOfTheStudyButThroughTheOpenedDoor) {
   play(player, openDoor());
   EXPECT_EQ(player.view(), "main2");
   player.goTo("main1");
+  EXPECT_FALSE(player->shows("door-cap"));
   player->tap("zoom4");
   EXPECT_EQ(player.view(), "main2");
 }
