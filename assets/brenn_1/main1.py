@@ -418,7 +418,7 @@ def rug():
             for r, colour in ((230, '#8c2b3a'), (216, '#d9a855'), (212, '#1f3f5c'), (176, '#d9a855'), (172, '#9c3340'),
                               (112, '#d9a855'), (108, '#24505e')):
                 disc(0, 0, r, colour)
-            path(''.join(star(*polar(194, a), 13, 4) + star(*polar(142, a + 6), 9, 4, .6) for a in range(0, 360, 12)), '#e6c583')
+            path(''.join(star(*polar(194, a), 12, 8, .5) + star(*polar(142, a + 6), 8, 8, .6) for a in range(0, 360, 12)), '#e6c583')
             path(star(0, 0, 100, 12, .5), '#d9a855')
 
 

@@ -403,7 +403,7 @@ def loose_items():
 
 if __name__ == "__main__":
     scroll = group(rod("M3 34Q4 6 36 2M4 4C16-2 22 10 14 14S7 7 13 7M22 2q8 0 5 5", FRAME, 1.7), id="scroll")
-    bodies, clips = targets(rng)
+    bodies, clips = targets(rng, ["main3", *(f"zoom{row[0]}" for row in VIEWS)])
     write_room("main3", "The conservatory.", [plants.shapes(), scroll, DISC],
                group(lake_view(), floor(), ironwork(), brickwork(), id="shell"),
                group(beds(), wisteria(), cobweb(), orchids(), wind_chime(), moth_lantern(), birdcage(), terrarium(), cacti(),

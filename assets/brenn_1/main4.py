@@ -181,19 +181,16 @@ def mineral_shelf():
 
 
 def chart_desk():
-    scrolls = [[rect(-52 + i * 5, 27 - i % 2 * 5, 44, 6, roll(CREAM), 3), line(f"M{-30 + i * 5} {27.5 - i % 2 * 5}v5", "#a02c48", 1.2)]
-               for i in range(2)]
     return prop("chart-desk", 92, 400, shadow(0, 62, 84, .16),
                 group([at(x, y, turned(f"M4 0Q7 10 3 16Q5 24 2.4 {h}", barrel(OAK)))
                        for x, y, h in ((-44, 4, 42), (56, 0, 44), (-60, 12, 52), (44, 12, 52))],
                       rect(-60, 33, 112, 4, face(OAK)), path("M-52-20H66L54 8H-72z", face("#9a6438")), rect(-72, 8, 126, 9, face(OAK)),
                       path("M54 8L66-20v8L54 17z", "#341d12"), filter="url(#grainH)"),
-                line("M-66 10.5H50M-66 15H50", "#341d12", .4), scrolls,
+                line("M-66 10.5H50M-66 15H50", "#341d12", .4),
                 path("M-49-18H61L51 6H-66z", face("#2f6a58"), stroke=GOLD, stroke_width=.5),
                 path("M-27-17H34L28 6H-38z", face(CREAM)), rod("M-27-17L-38 6", "#e0cfa4", 3),
                 line("M14-5q3-2 5 0t-5 4-9-4 13-7 11 8", "#5a3c22", .4), nested(furnish.handwriting)(-28, -4, 15, 5), shadow(-2, -4, 12),
                 pile(-43, -8, 2, 22, 4),
-                at(-43, -16, turned("M2 -6L2 -4Q5 -3 4.5 0", ball("#22305c")), oval(0, -6, 2.6, .9, ball(BRASS))),
                 oval(46, -10, 7, 2.2, ball(BRASS)), candle(46, -10, 16))
 
 
@@ -244,7 +241,7 @@ def loose_items():
 if __name__ == "__main__":
     furnish.define_books()
     furnish.define_leaves()
-    bodies, clips = targets(rng)
+    bodies, clips = targets(rng, ["main4", *(f"zoom{row[0]}" for row in VIEWS)])
     write_room("main4", "The observatory.", plants.shapes(),
                group(floor(), painted_dome(), open_slit(), drum(), id="shell"),
                group(round_window(), nested(instruments.hangings)(), mineral_shelf(), orrery(), owl(), telescope(),

@@ -1,6 +1,8 @@
 // What is particular to level 1's scenes: the door, the examined items, the shells, the forge and
 // the study's fire.
 #include <set>
+#include <string>
+#include <vector>
 
 #include "tests/brenn_1/fixture.h"
 
@@ -27,6 +29,35 @@ TEST_F(House, LetsNobodyOutOfTheStudyButThroughTheOpenedDoor) {
   EXPECT_FALSE(player->shows("door-cap"));
   player->tap("zoom4");
   EXPECT_EQ(player.view(), "main2");
+}
+
+// A lock whose hollow lies in a clip is capped in its room, where a drop on it would be refused,
+// until it has what it wants.
+TEST_F(House, CapsTheLocksInTheRoomsUntilTheyHaveTheirItems) {
+  struct Capped {
+    int item;
+    const char* room;
+    const char* cap;
+  };
+  const std::vector<Capped> caps{{3, "main1", "door-cap"},
+                                 {4, "main2", "casket-cap"},
+                                 {14, "main4", "crate-cap"},
+                                 {24, "main4", "shield-cap"}};
+  std::size_t checked = 0;
+  for (const Move& move : upTo(solution(), "finish")) {
+    for (const Capped& one : caps) {
+      if (move.description != "use item " + std::to_string(one.item)) continue;
+      SCOPED_TRACE(one.cap);
+      player.goTo(one.room);
+      EXPECT_TRUE(player->shows(one.cap));
+      play(player, {move});
+      player.goTo(one.room);
+      EXPECT_FALSE(player->shows(one.cap));
+      ++checked;
+    }
+    if (!move.isDone(player)) play(player, {move});
+  }
+  EXPECT_EQ(checked, caps.size());
 }
 
 TEST_F(House, KeepsAnExaminedItemsRewardWhenKilledDuringItsFlight) {
