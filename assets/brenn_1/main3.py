@@ -205,8 +205,11 @@ def terrarium():
                 [toadstool(*row) for row in ((-4, -2, 1.6, "#b0603c", -6), (9, -1, 1.1, "#c9a070", 12),
                                              (-16, -1, .9, "#c9a070", -14), (17, 0, .65, "#b0603c", 20))],
                 [disc(rng.uniform(-18, 18), rng.uniform(-40, -14), .4, "#d6fff6", stroke="none") for _ in range(14)],
-                path("M-25 0V-36L-13-53H13L25-36V0z", glass()),
+                # Its front pane stands open on its hinges: nothing in it is shut in, and there is no glass to break.
+                path("M-25 0V-36L-13-53H13L25-36V0zM-12.4-.6H12.4V-35.4H-12.4z", glass(), fill_rule="evenodd"),
                 rod("M-25 0V-36L-13-53H13L25-36V0M-25-36H25M-13 0V-36L-7-53M13 0V-36L7-53", BRASS, 1.1),
+                path("M-13-1.5V-34.5L-27-31V1z", glass()), rod("M-13-1.5V-34.5L-27-31V1z", BRASS, 1),
+                [rect(-14.6, y, 3.2, 3.4, ball(BRASS), .8) for y in (-31, -7)], disc(-24.6, -15, 1.2, ball(BRASS)),
                 rod("M-12-53.5V-57M-6-53.5V-56M0-53.5V-59M6-53.5V-56M12-53.5V-57", BRASS, .9),
                 [disc(x, y, r, ball(BRASS))
                  for x, y, r in ((-12, -57.5, 1.3), (-6, -56.5, 1), (0, -60, 1.7), (6, -56.5, 1), (12, -57.5, 1.3))],
