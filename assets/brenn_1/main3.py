@@ -309,7 +309,15 @@ def watering_can():
                 rod("M13-25C30-28 28-6 14-5", "#7f9aa2", 2.2), path("M-13-4L-33-28-31-30-13-13z", face("#7f9aa2")),
                 at(-33, -30, path("M-5-3H5L1.5 3H-1.5z", barrel(BRASS)), oval(0, -3, 5, 1.8, ball(GOLD)), turn=-42),
                 turned("M10 -29L13 -26L15 0", barrel("#7f9aa2"), filter="url(#pitted)"), oval(0, -29, 10, 2, "#44585f"),
-                line("M-13.5-21Q0-17 13.5-21M-14.5-5Q0-1 14.5-5", "#c8dadd", .6), moon(0, -11, 4, ball(BRASS)), snail)
+                line("M-13.5-21Q0-17 13.5-21M-14.5-5Q0-1 14.5-5", "#c8dadd", .6), moon(0, -11, 4, ball(BRASS)),
+                # Long since a planter, which nobody carries off: daisies grow out of it.
+                oval(0, -29, 8.6, 1.6, "#2a1b14"),
+                [line(f"M{x * .3} -29Q{x * .6} {y + 8} {x} {y}", "#5f9450", .8) for x, y in DAISIES],
+                spray(random.Random(47), "leaf", 0, -29, 9, .7, 80),
+                [[use("blossom", x, y, x * 7, .62, "#fffaf0"), disc(x, y, 1.6, ball("#e8b030"))] for x, y in DAISIES], snail)
+
+
+DAISIES = ((-9, -46), (1, -52), (9, -44))
 
 
 def tortoise():
