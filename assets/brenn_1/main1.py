@@ -200,8 +200,6 @@ def hearth():
         candlestick(176, 232, 11)
         potted_fern(58, 232, 1.1)
         pile(148, 232, 2, 22, 4)
-        lathe(148, 224, (2.5, 0, 5, 3, 5.5, 7), barrel('#e6e2d8'))
-        line('M153 218q4 0 0 4M143 219h10', '#3d62a0', .8)
     with group('grate'):
         disc(102, 345, 52, haze('#ff8a24'))
         for d in ('M72 364l58-7', 'M78 354l54 11'):
@@ -467,10 +465,6 @@ def armchair():
                                   line('M4 3.5l10-1.5M4 4.5l10 1.5', '#ffffff', .2),
                                   line('M2.4-7l-.6 3M0-7.5v4M10 0l-2 1', '#9c4a1a', .8)])
                 path('M-1.3 2h2.6L0 3.6z', '#d9697a')
-    with group('wool', (128, 452)):
-        shadow(2, 6, 12, 3)
-        disc(0, 0, 7, ball('#b8404c'))
-        line('M-6-3q7 0 11 7M-4-5q7 0 10 6M-6 2q3-3 5-3M-4 5q3-3 6-4M4 6q14 8 26 4t24 4', '#e88088', .5)
 
 
 def desk():
