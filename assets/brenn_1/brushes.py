@@ -127,9 +127,9 @@ def shadow(x, y, r, squash=.24):
     return oval(x, y, r, r * squash, fill, stroke="none")
 
 
-def sparkle(x, y, r, colour="#ffffff", **more):
-    d = f"M{x} {y - r}q0 {r} {r} {r}q{-r} 0 {-r} {r}q0 {-r} {-r} {-r}q{r} 0 {r} {-r}z"
-    return path(d, colour, stroke="none", **more)
+def stud(x, y, r, colour="#ffffff", **more):
+    """A boss of inlay `r` across at most: a dot in a ring, which never twinkles as a thing to take does."""
+    return [disc(x, y, r * .42, colour, **more), ring(x, y, r * .78, colour, max(.2, r * .16), **more)]
 
 
 def moon(x, y, r, fill):

@@ -178,7 +178,7 @@ def hourglass():
             lathe(x, -4, (1.8, 0, 1, 3, 2, 10, .9, 17, 2, 20, .9, 23, 2, 30, 1, 37, 1.8, 40), barrel(METAL))
         for y in (-5, -47):
             rect(-18, y, 36, 4.5, roll('#6b3220'), INK, .3, r=1.6)
-            path(''.join(star(x, y + 2.3, 1.3, 4) for x in range(-14, 15, 4)), GILT)
+            path(''.join(circle(x, y + 2.3, .75) for x in range(-14, 15, 4)), GILT)
 
 
 def dragon():
@@ -226,9 +226,16 @@ def terrarium():
         rod('M2-6Q1-16 3-24', '#62a04e', .8)
         solid('M3-23C-6-30 2-42 14-44 20-34 14-22 3-23z', '#7cc05c')
         line('M3-23L13-42', '#2f6a34', .4)
-        path(arch(0, -56, 23, 0), GLASS, '#cdeef4', .7, .5)
+        # The glass has no pane where the hatch stands open: the ladybird is reached through the hole, not by breaking in.
+        hatch = 'M-6.5-30a12.5 15 0 1 0 25 0 12.5 15 0 1 0-25 0z'
+        path(arch(0, -56, 23, 0) + hatch, GLASS, '#cdeef4', .7, .5, fill_rule='evenodd')
+        oval(6.8, -30, 12.2, 14.6, None, '#0c2426', 1.8, .55)
         oval(6, -30, 12.5, 15, None, BRASS, 1.3)
-        oval(23, -30, 4.5, 15, GLASS, BRASS, 1.2)
+        for y in (-39, -21):
+            rod(f'M17.5 {y}h6', METAL, 1.6)
+            disc(18.2, y, 1, ball(METAL), INK, .2)
+        oval(24.5, -30, 4.5, 15, GLASS, BRASS, 1.2)
+        disc(27.6, -30, 1.4, ball(METAL), INK, .25)
         line('M-18-12V-32q0-13 10-18', '#ffffff', 1.6, .6)
         disc(0, -59, 3.2, ball(METAL), INK, .3)
         rect(-25, -2, 50, 3.6, roll(METAL), INK, .3, r=1.5)

@@ -114,9 +114,6 @@ def stone():
         table('#6f5640')
         with group(at=(-92, 34), scale=1.5):
             candlestick(0, 0, 15)
-        shadow(94, 32, 20, 4)
-        rod('M92 16l16-24', CHINA, 4)
-        lathe(92, 32, (8, 0, 7, 3, 13, 10, 15, 19), barrel(METAL))
         pile(-82, 62, 2, 36, 6)
         shadow(5, 50, 82, 15)
         solid('M-68 26Q-62 56 0 57T68 26z', CHINA, barrel)
@@ -161,6 +158,9 @@ def stone():
 
 
 def hung_tools():
+    """Strapped to a rack on the wall: part of the bench, and none of them a tool to take."""
+    rect(-94, -54, 64, 6, face(PALE_WOOD), INK, .4, r=1.5)
+    rect(30, -64, 30, 6, face(PALE_WOOD), INK, .4, r=1.5)
     for x, length in ((-86, 30), (-76, 24), (-66, 27)):
         rect(x - 1.5, -48, 3, length, barrel(STEEL), INK, .3, r=1)
         line(f'M{x} -44v{length - 6}', INK, 2.2, .4, '.3 .7')
@@ -172,6 +172,9 @@ def hung_tools():
     rod('M37-24v-34h16v34', STEEL, 1.3)
     line('M37-26h16', CHINA, .8, dash='.5 .4')
     lathe(37, -10, (2.4, 0, 3, 5, 1.8, 14), barrel(PALE_WOOD))
+    for x, y, w in ((-86, -47, 6), (-76, -47, 6), (-66, -47, 6), (-48, -55, 8), (45, -58, 20)):
+        rect(x - w / 2, y, w, 3.4, face('#6b3b24'), INK, .3, r=.8)
+        studs([(x - w / 2 + 1.2, y + 1.7), (x + w / 2 - 1.2, y + 1.7)], .5)
 
 
 def ring():
@@ -186,8 +189,6 @@ def ring():
         table(PALE_WOOD, 18)
         with group(at=(98, 26), scale=1.3):
             candlestick(0, 0, 10)
-        gear(-96, 44, 8)
-        gear(-83, 53, 5, COPPER)
         specks(-70, 50, 120, 18, 50, GILT, .7)
         cushion(72, 50, 27, '#27407f')
         shadow(-6, 62, 58, 8)
@@ -413,7 +414,7 @@ def book():
         with group(surface='grainH'):
             solid('M-56-30Q-50-42-36-40H36Q50-42 56-30l10 86H-66z', WOOD, face)
             line('M-52-29Q-48-38-36-36H36Q48-38 52-29l9 79H-61z', GILT, .6)
-            path(''.join(star(side * (47 + k * 1.4), -22 + 15 * k, 2.6, 4) for side in (-1, 1) for k in range(5)), GILT)
+            path(''.join(circle(side * (47 + k * 1.4), -22 + 15 * k, 1.2) for side in (-1, 1) for k in range(5)), GILT)
             ledge(-84, 53, 168, PALE_WOOD, 7)
         for x in (-98, 100):
             with group(at=(x, 58), scale=1.6):

@@ -25,7 +25,8 @@ def define_books():
             else:
                 line('M.5-22h5M.5-21h5M.5-3h5', GILT, .35)
                 line('M3-11v6', GILT, 1, dash='.9 .4 .5 .4')
-                path(star(3, -16, 1.9, 4), GILT)
+                disc(3, -16, 1.5, None, GILT, .45)
+                disc(3, -16, .6, GILT)
 
 
 def books(left, right, floor, height):
@@ -72,7 +73,8 @@ def page_paint():
 
 def constellation(points, colour, size=.8):
     line(polyline(points), colour, size * .3, .8)
-    path(''.join(star(x, y, size * rng.uniform(1.2, 2), 4, .35) for x, y in points), colour)
+    for x, y in points:
+        disc(x, y, size * rng.uniform(.55, .9), colour)
 
 
 def specks(x, y, w, h, count, colour, size=.5, alpha=None):

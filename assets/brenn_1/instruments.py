@@ -4,7 +4,7 @@ from kit.drawing import polygon, polyline, spokes, star
 from furnish import GILT, METAL, PALE_WOOD, PAPER, WOOD, books, candle, candlestick, constellation, handwriting, ivy, jar, pile
 from paints import BRASS, SHADE, ball, barrel, face, haze, roll
 from sketch import INK, circle, disc, group, lathe, line, mirrored, oval, path, rect, rng, rod, shadow, solid
-from still_life import CHINA, cushion, note, studs
+from still_life import cushion, note, studs
 
 CRIMSON, NAVY = '#8c2b3a', '#22356e'
 
@@ -64,7 +64,8 @@ def banner():
             for x in range(-41, 41, 14):
                 rect(x, -44, 14, 96, barrel(CRIMSON), alpha=.5)
         line('M-38-39H38V32L0 46.5-38 32z', GILT, .8)
-        path(''.join(star(x, y, 3.2, 4) for x in (-30, 30) for y in (-31, 27)), GILT)
+        path(''.join(circle(x, y, 1.5) for x in (-30, 30) for y in (-31, 27)), GILT)
+        path(''.join(circle(x, y, 2.8) for x in (-30, 30) for y in (-31, 27)), None, GILT, .5)
         rod('M-45-44H45', METAL, 2.2)
         studs([(-46, -44), (46, -44)], 2.4)
 
@@ -105,7 +106,7 @@ def armillary():
                 rod('M0-26V24M0-18a8 18 0 0 0 0 36 8 18 0 0 0 0-36', METAL, .9)
                 disc(0, 0, 5, ball('#4a92c8'), INK, .3)
                 rod('M-18 0a18 5 0 0 0 36 0M-14-11a14 3 0 0 0 28 0M-14 11a14 3 0 0 0 28 0', GILT, .9)
-                path(star(0, -27, 3.6, 4), GILT)
+                disc(0, -27, 2.4, ball(GILT), INK, .3)
             with group(turn=-18):
                 line('M-19 0a19 7 0 0 0 38 0', GILT, 4.4, dash='99')
                 line('M-19 0a19 7 0 0 0 38 0', NAVY, 3.2, dash='4.4 .5')
@@ -121,19 +122,13 @@ def candelabrum(x, y):
 
 
 def night_watch():
-    """The stool, tea and notes of whoever sat at the eyepiece."""
+    """The stool of whoever sat at the eyepiece."""
     with group('stool', (303, 339)):
         shadow(3, 0, 23, 5, 1)
         rod('M-9-20L-13 0M9-20L13 0M2-20L3-4M-11-9H11', WOOD, 2.6)
         oval(0, -20, 15, 4.6, roll(WOOD), INK, .3)
         solid('M-14-22C-14-30 14-30 14-22 8-17-8-17-14-22z', CRIMSON)
         line('M-14-22C-8-17 8-17 14-22', GILT, .9, dash='1 1')
-    with group('tea', (412, 345)):
-        shadow(3, 0, 19, 3.5)
-        rod('M5-9c7-2 6 7 0 6M-5-4Q-9-4-11-10', CHINA, 1.3)
-        lathe(0, 0, (4, 0, 7, 5, 5, 10, 1, 11.5, 1.4, 13.5), barrel(CHINA))
-        line('M-6.6-5Q0-3 6.6-5', '#2d4f9c', 1)
-        lathe(16, -1, (1.8, 0, 3.2, 2, 3.6, 5), barrel(CHINA))
 
 
 def pigeonholes():
@@ -159,11 +154,11 @@ def carpet():
             for inset, colour in ((0, '#6b2030'), (4, '#d9a855'), (6, '#1f3f5c'), (22, '#d9a855'), (24, CRIMSON)):
                 rect(0, inset, 225 - inset, 140 - inset, colour)
             border = [(x, 14) for x in range(15, 212, 14)] + [(211, y) for y in range(28, 130, 14)]
-            path(''.join(star(x, y, 6, 4, .5) for x, y in border), '#e6c583')
+            path(''.join(star(x, y, 5.5, 8, .5) for x, y in border), '#e6c583')
             for x in (75, 155):
                 for reach, colour in ((42, '#d9a855'), (38, '#24505e'), (22, '#d9a855'), (11, CRIMSON)):
                     path(star(x, 74, reach, 8, .72), colour)
-            path(''.join(star(x, y, 7, 4) for x in (35, 115, 191) for y in (36, 108)), '#e6c583')
+            path(''.join(star(x, y, 7, 8, .5) for x in (35, 115, 191) for y in (36, 108)), '#e6c583')
 
 
 def cushions():

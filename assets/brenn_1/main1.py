@@ -36,7 +36,7 @@ def walls():
     with group('wallpaper', surface='aged'):
         rect(0, 0, 800, FLOOR, define_gradient('teal', [(0, '#1c4350'), (.55, '#2f7076'), (1, '#2c6464')], x2=0, y2=1))
         rect(0, 0, 800, FLOOR, pattern('sprigs', 22, 30, (
-            f'<g fill="{GILT}" opacity=".3"><path d="{star(5.5, 7, 3.4, 4, .3)}"/>'
+            f'<g fill="{GILT}" opacity=".3"><path d="{star(5.5, 7, 3.2, 5, .45)}"/>'
             '<path d="M18 19a3 3 0 1 0 0 6 4 4 0 0 1 0-6z"/></g>'
             '<path d="M0-8Q11 7 0 22M11-8Q0 7 11 22M0 22Q-11 37 0 52M11 22Q22 37 11 52M22-8Q11 7 22 22" '
             'fill="none" stroke="#9fd0c4" stroke-width=".3" opacity=".16"/>')))
@@ -117,7 +117,7 @@ def window():
             path(circle(0, 0, 94) + circle(0, 0, 80), face(PALE_WOOD), fill_rule='evenodd')
         line(spokes(0, 0, 80, 94, 12) + circle(0, 0, 94), INK, .6)
         disc(0, 0, 80.5, None, '#b9d2f0', 1, .7)
-        path(''.join(star(*polar(87, a), 3.4, 4) for a in range(15, 360, 30)), GILT, INK, .2)
+        path(''.join(circle(*polar(87, a), 2.2) for a in range(15, 360, 30)), GILT, INK, .3)
 
     def drape():
         solid('M66 70h50q3 90-4 152 9 40 8 104-8 5-14 0-7 5-13 0-6 3-11-1 5-60 17-103C84 190 70 130 66 70z', '#8f2a3a', barrel)
@@ -200,8 +200,6 @@ def hearth():
         candlestick(176, 232, 11)
         potted_fern(58, 232, 1.1)
         pile(148, 232, 2, 22, 4)
-        lathe(148, 224, (2.5, 0, 5, 3, 5.5, 7), barrel('#e6e2d8'))
-        line('M153 218q4 0 0 4M143 219h10', '#3d62a0', .8)
     with group('grate'):
         disc(102, 345, 52, haze('#ff8a24'))
         for d in ('M72 364l58-7', 'M78 354l54 11'):
@@ -316,7 +314,7 @@ def cloak():
         line('M0 34V119M-21.5 112q8 6 14 1 8 7 16 0 8 5 13-2', GILT, .9)
         solid('M0 3C-14 8-17 26 0 40 17 26 14 8 0 3z', tone(blue, .08))
         solid('M0 9C-7 13-8 23 0 30 8 23 7 13 0 9z', '#7d2438')
-        path(''.join(star(x, y, 2.6, 4) for x, y in ((-12, 56), (5, 62), (-5, 78), (14, 84), (-15, 96), (5, 102))), GILT)
+        path(''.join(star(x, y, 2.6, 5) for x, y in ((-12, 56), (5, 62), (-5, 78), (14, 84), (-15, 96), (5, 102))), GILT)
         for x in (-20, 0, 34):
             disc(x, 3, 2.4, ball(METAL), INK, .3)
 
@@ -397,6 +395,19 @@ def door():
         area(-46, 170, 92, 180)
 
 
+def door_cap():
+    """In the room the medallion's flower-shaped lock lies under a plain brass cap: its close view shows it, and takes the flower."""
+    with group('door-cap', (614, 261), tw_name='door-cap', tw_on='main1', tw_touch='none'):
+        disc(0, 0, 22.6, face('#dba848'), '#6d4212', .6)
+        disc(0, 0, 16.5, None, '#8a5a1c', .9)
+        disc(0, 0, 15.5, None, '#fbe7a8', .5, .7)
+        for a in range(0, 360, 45):
+            disc(*polar(19.4, a), 1.1, BRASS, INK, .2)
+        disc(1, 1.5, 10, '#3a2008', alpha=.35)
+        disc(0, 0, 9.5, ball('#d9a441'), '#6d4212', .5)
+        disc(-3, -3.2, 3, '#fff4cc', alpha=.55)
+
+
 def rug():
     with group('rug', (372, 432), surface='aged'):
         oval(0, 2, 232, 53, '#1c0d10')
@@ -405,7 +416,7 @@ def rug():
             for r, colour in ((230, '#8c2b3a'), (216, '#d9a855'), (212, '#1f3f5c'), (176, '#d9a855'), (172, '#9c3340'),
                               (112, '#d9a855'), (108, '#24505e')):
                 disc(0, 0, r, colour)
-            path(''.join(star(*polar(194, a), 13, 4) + star(*polar(142, a + 6), 9, 4, .6) for a in range(0, 360, 12)), '#e6c583')
+            path(''.join(star(*polar(194, a), 12, 8, .5) + star(*polar(142, a + 6), 8, 8, .6) for a in range(0, 360, 12)), '#e6c583')
             path(star(0, 0, 100, 12, .5), '#d9a855')
 
 
@@ -454,10 +465,6 @@ def armchair():
                                   line('M4 3.5l10-1.5M4 4.5l10 1.5', '#ffffff', .2),
                                   line('M2.4-7l-.6 3M0-7.5v4M10 0l-2 1', '#9c4a1a', .8)])
                 path('M-1.3 2h2.6L0 3.6z', '#d9697a')
-    with group('wool', (128, 452)):
-        shadow(2, 6, 12, 3)
-        disc(0, 0, 7, ball('#b8404c'))
-        line('M-6-3q7 0 11 7M-4-5q7 0 10 6M-6 2q3-3 5-3M-4 5q3-3 6-4M4 6q14 8 26 4t24 4', '#e88088', .5)
 
 
 def desk():
@@ -555,7 +562,7 @@ with scene('main1', 'The study.'):
     define_books()
     define_leaves()
     for draw in (walls, roof, window, hearth, portrait, clock, spark_machine, wall_things, cloak, flying_machine, doorway,
-                 rug, armchair, desk, foreground, fire, door):
+                 rug, armchair, desk, foreground, fire, door, door_cap):
         draw()
     for name, item, at, scale, turn, view, zoom in (('sun-symbol', 1, (104, 189), .36, 0, 1, 4.3), ('fuse', 2, (497, 269), .44, 38, 2, 4.4),
                                                     ('flower', 3, (335, 322), .6, 0, 3, 4.8)):

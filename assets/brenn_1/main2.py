@@ -18,6 +18,20 @@ CASE = '#74422a'
 KNOBS = [(-20 + 20 * (k % 3), -92 + 21 * (k // 3)) for k in range(6)]
 
 
+CAMERAS = (  # the close views: view, x, y, zoom, button
+    (8, 465, 286, 5, 64, 60), (10, 358, 104, 4, 70, 90), (12, 572, 312, 5, 60, 70), (13, 571, 223, 5.5, 66, 54),
+    (20, 465, 108, 4.4, 70, 80), (24, 358, 286, 3, 76, 124), (25, 54, 116, 5.5, 52, 64), (26, 145, 110, 4.8, 72, 76),
+    (27, 571, 112, 4.8, 64, 76), (30, 251, 310, 6, 54, 54), (31, 251, 222, 5.5, 62, 58), (40, 524, 424, 4.6, 76, 64),
+    (42, 465, 222, 6, 48, 54), (43, 251, 108, 4.6, 64, 72), (45, 100, 402, 3.8, 76, 90), (49, 268, 400, 5.5, 76, 48),
+    (52, 386, 392, 5.5, 68, 52),
+)
+
+
+def afar(view):
+    """The labels that see a prop from further off than its own close view: there it shows no hollow to drop on."""
+    return ' '.join(['main2', *(f'zoom{row[0]}' for row in CAMERAS if row[0] != view)])
+
+
 def bend(x, y):
     """Where the height y of the far wall appears at x: the round wall comes nearer towards the sides."""
     return HORIZON + (y - HORIZON) * (1 + .26 * ((x - CENTRE) / CENTRE) ** 2)
@@ -141,7 +155,7 @@ def gallery():
         band(0, 800, GALLERY + 10, GALLERY + 26, '#050810', alpha=.3)
         moulding(0, 800, GALLERY, 13, CASE)
         moulding(0, 800, GALLERY - 1, 3, PALE_WOOD)
-        path(''.join(star(x, bend(x, GALLERY + 7.5), 3.2, 4) for x in range(8, 800, 14)), GILT)
+        path(''.join(circle(x, bend(x, GALLERY + 7.5), 1.6) for x in range(8, 800, 14)), GILT)
 
 
 def stair():
@@ -314,6 +328,14 @@ def casket_doors():
             use('item4', (0, -30), .36, -32, tw_on='2-')
 
 
+def casket_cap():
+    """Seen from further off, the leaf's oval is a plain plate: the casket takes the leaf in its close view."""
+    with group('casket-cap', (465, 285), tw_name='casket-cap', tw_on=afar(8), tw_touch='none'):
+        oval(0, 0, 9.5, 12, face('#dba848'), '#6d4212', .6)
+        oval(0, 0, 6.5, 8.6, None, '#fbe7a8', .5, .7)
+        oval(.4, .6, 2.6, 3.2, ball('#c99838'), '#6d4212', .3)
+
+
 BUGS = ((-18, 7, .27), (18, 8, .3))  # the medallions: where each bug is pinned, which, and its size
 
 
@@ -340,6 +362,10 @@ def specimen_case():
         for x, item, size in BUGS:
             disc(x, -19, 8.2, face('#dba848'), '#6d4212', .6)
             hollow(item, (x, -19), size, trace=.12)
+            with group(tw_on=afar(31)):
+                disc(x, -19, 6.6, face('#c99838'), '#6d4212', .4)
+                disc(x, -19, 4.2, None, '#fbe7a8', .5, .6)
+                disc(x, -19, 1.8, ball('#dba848'), '#6d4212', .3)
             rect(x - 5, -8.5, 10, 3, '#fff6e0', '#8a6630', .2)
             handwriting(x - 4, -6.6, 13, 1)
         path(arch(0, -30, 9, -5), ball('#1f2c5c'), '#6d4212', 1)
@@ -375,7 +401,7 @@ with scene('main2', 'The library.'):
     for draw in (hall, curios.stained_glass, curios.ship, curios.arms, curios.bust, floor, doorway, gallery, lamps,
                  curios.hoist, curios.owl, curios.mouse_house, curios.hourglass, curios.dragon, stair, curios.terrarium,
                  curios.globe, curios.toolbox, specimen_case, casket, cabinet, reading_table, curios.chess,
-                 curios.bestiary, specimen_lock, casket_doors, cabinet_works):
+                 curios.bestiary, specimen_lock, casket_doors, casket_cap, cabinet_works):
         draw()
     # Each glints in the room and in the one close view that it is taken in, and in no neighbouring view.
     for name, item, at, scale, turn, view, zoom in (('ladybird', 8, (579, 305), .24, 28, 12, 5), ('fire-symbol', 9, (553, 226), .36, 0, 13, 5.5),
@@ -384,23 +410,8 @@ with scene('main2', 'The library.'):
         pickup(name, item, at, scale, turn, shown={'1 main2': 1, f'zoom{view}': zoom})
     curios.toolbox_front()
     light()
-    camera(8, 465, 286, 5, 64, 60)
-    camera(10, 358, 104, 4, 70, 90)
-    camera(12, 572, 312, 5, 60, 70)
-    camera(13, 571, 223, 5.5, 66, 54)
-    camera(20, 465, 108, 4.4, 70, 80)
-    camera(24, 358, 286, 3, 76, 124)
-    camera(25, 54, 116, 5.5, 52, 64)
-    camera(26, 145, 110, 4.8, 72, 76)
-    camera(27, 571, 112, 4.8, 64, 76)
-    camera(30, 251, 310, 6, 54, 54)
-    camera(31, 251, 222, 5.5, 62, 58)
-    camera(40, 524, 424, 4.6, 76, 64)
-    camera(42, 465, 222, 6, 48, 54)
-    camera(43, 251, 108, 4.6, 64, 72)
-    camera(45, 100, 402, 3.8, 76, 90)
-    camera(49, 268, 400, 5.5, 76, 48)
-    camera(52, 386, 392, 5.5, 68, 52)
+    for row in CAMERAS:
+        camera(*row)
     eye_piece('obj_pit3', 'main2', (648, 150))
     with group(at=(145, 290), tw_name='main1', tw_on='main2', tw_button=''):
         use('arrow-right', (-6, 28), .62, -90)

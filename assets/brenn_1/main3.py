@@ -5,7 +5,7 @@ from kit.drawing import define_gradient, disc, group, oval, path, polyline, rect
 
 import plants
 from brushes import (BRASS, CREAM, GOLD, INK, IRON, MOONLIGHT, STONE, WOOD, at, bearing, cameras, candle, chain, course, eye_piece,
-                     floor_circle, full_moon, glass, ground, halo, lantern, lighting, line, moon, pickup, prop, rod, shadow, sparkle,
+                     floor_circle, full_moon, glass, ground, halo, lantern, lighting, line, moon, pickup, prop, rod, shadow, stud,
                      specks, stars, streak, tint, turned, use, wall, write_room)
 from main3_targets import DISC, targets
 from paints import ball, barrel, face, roll, tone
@@ -205,8 +205,11 @@ def terrarium():
                 [toadstool(*row) for row in ((-4, -2, 1.6, "#b0603c", -6), (9, -1, 1.1, "#c9a070", 12),
                                              (-16, -1, .9, "#c9a070", -14), (17, 0, .65, "#b0603c", 20))],
                 [disc(rng.uniform(-18, 18), rng.uniform(-40, -14), .4, "#d6fff6", stroke="none") for _ in range(14)],
-                path("M-25 0V-36L-13-53H13L25-36V0z", glass()),
+                # Its front pane stands open on its hinges: nothing in it is shut in, and there is no glass to break.
+                path("M-25 0V-36L-13-53H13L25-36V0zM-12.4-.6H12.4V-35.4H-12.4z", glass(), fill_rule="evenodd"),
                 rod("M-25 0V-36L-13-53H13L25-36V0M-25-36H25M-13 0V-36L-7-53M13 0V-36L7-53", BRASS, 1.1),
+                path("M-13-1.5V-34.5L-27-31V1z", glass()), rod("M-13-1.5V-34.5L-27-31V1z", BRASS, 1),
+                [rect(-14.6, y, 3.2, 3.4, ball(BRASS), .8) for y in (-31, -7)], disc(-24.6, -15, 1.2, ball(BRASS)),
                 rod("M-12-53.5V-57M-6-53.5V-56M0-53.5V-59M6-53.5V-56M12-53.5V-57", BRASS, .9),
                 [disc(x, y, r, ball(BRASS))
                  for x, y, r in ((-12, -57.5, 1.3), (-6, -56.5, 1), (0, -60, 1.7), (6, -56.5, 1), (12, -57.5, 1.3))],
@@ -306,7 +309,15 @@ def watering_can():
                 rod("M13-25C30-28 28-6 14-5", "#7f9aa2", 2.2), path("M-13-4L-33-28-31-30-13-13z", face("#7f9aa2")),
                 at(-33, -30, path("M-5-3H5L1.5 3H-1.5z", barrel(BRASS)), oval(0, -3, 5, 1.8, ball(GOLD)), turn=-42),
                 turned("M10 -29L13 -26L15 0", barrel("#7f9aa2"), filter="url(#pitted)"), oval(0, -29, 10, 2, "#44585f"),
-                line("M-13.5-21Q0-17 13.5-21M-14.5-5Q0-1 14.5-5", "#c8dadd", .6), moon(0, -11, 4, ball(BRASS)), snail)
+                line("M-13.5-21Q0-17 13.5-21M-14.5-5Q0-1 14.5-5", "#c8dadd", .6), moon(0, -11, 4, ball(BRASS)),
+                # Long since a planter, which nobody carries off: daisies grow out of it.
+                oval(0, -29, 8.6, 1.6, "#2a1b14"),
+                [line(f"M{x * .3} -29Q{x * .6} {y + 8} {x} {y}", "#5f9450", .8) for x, y in DAISIES],
+                spray(random.Random(47), "leaf", 0, -29, 9, .7, 80),
+                [[use("blossom", x, y, x * 7, .62, "#fffaf0"), disc(x, y, 1.6, ball("#e8b030"))] for x, y in DAISIES], snail)
+
+
+DAISIES = ((-9, -46), (1, -52), (9, -44))
 
 
 def tortoise():
@@ -403,7 +414,7 @@ def loose_items():
 
 if __name__ == "__main__":
     scroll = group(rod("M3 34Q4 6 36 2M4 4C16-2 22 10 14 14S7 7 13 7M22 2q8 0 5 5", FRAME, 1.7), id="scroll")
-    bodies, clips = targets(rng)
+    bodies, clips = targets(rng, ["main3", *(f"zoom{row[0]}" for row in VIEWS)])
     write_room("main3", "The conservatory.", [plants.shapes(), scroll, DISC],
                group(lake_view(), floor(), ironwork(), brickwork(), id="shell"),
                group(beds(), wisteria(), cobweb(), orchids(), wind_chime(), moth_lantern(), birdcage(), terrarium(), cacti(),

@@ -7,7 +7,7 @@ items go in; when the last is in, every item shows in its own hollow and the loc
 from kit.drawing import define_gradient, disc, group, oval, path, rect, ring
 
 from brushes import (BRASS, CREAM, GOLD, INK, IRON, STONE, at, bearing, gear, halo, hollow, item, lamp, line, moon, moving, pickup, prop,
-                     rivets, rod, shadow, sparkle, specks, sun, target, ticks, turned, use)
+                     rivets, rod, shadow, stud, specks, sun, target, ticks, turned, use)
 from paints import ball, barrel, face, roll, tone
 from plants import GREENS, vine
 
@@ -24,9 +24,18 @@ def setting(outline, across, rim, lining, sign):
               use(outline, .8, 1.4, size=.8, fill=floor), at(.8, 1.4, sign), size=across / 56, stroke="none", stroke_width=1.2)
 
 
-def wanted(number, outline, across, rim, lining, inner=.74):
-    """The setting of one item; `inner` is how much of the setting the item fills."""
-    return setting(outline, across, rim, lining, hollow(number, 0, 0, 56 * inner, trace=.24))
+def wanted(number, view, outline, across, rim, lining, inner=.74):
+    """The setting of one item; `inner` is how much of the setting the item fills.
+
+    A lock takes its items in its close view `view` only, so every other view of the room sees the setting capped.
+    """
+    return [setting(outline, across, rim, lining, hollow(number, 0, 0, 56 * inner, trace=.24)),
+            at(0, 0, use(outline, size=.96, fill=face(tone(rim, -.12)), stroke=tone(rim, -.75)),
+               use(outline, size=.62, fill="none", stroke=tone(rim, .55), stroke_width=1.8), disc(0, 0, 4.6, ball(tone(rim, .1))),
+               size=across / 56, stroke="none", stroke_width=1.2, tw_on=" ".join(label for label in LABELS if label != view))]
+
+
+LABELS = []  # the room's, set by `targets`
 
 
 def placed(places, across):
@@ -54,7 +63,7 @@ def clockwork_lotus():
                 path("M-26 10Q0 3 26 10 38 24 29 41H-29Q-38 24-26 10z", ball("#9a6a30")),
                 rect(-29, 13, 58, 24, face(VERDIGRIS), 12, stroke=GOLD, stroke_width=.9), rect(-8.5, 13.4, 17, 6.2, face("#dba848"), 2),
                 [disc(x, 39, .7, ball(GOLD)) for x in range(-24, 25, 6)],
-                [at(x, y, wanted(number, "disc", 19, "#dba848", "#27524e", .78)) for number, x, y in CIRCLES])
+                [at(x, y, wanted(number, "zoom18", "disc", 19, "#dba848", "#27524e", .78)) for number, x, y in CIRCLES])
     clip = target("box3", 7, 232, 404, (-34, -44, 68, 88), lamps([(-3.6, 16.5), (3.6, 16.5)], 1.9),
                   placed([(number, x + .3, y + .5) for number, x, y in CIRCLES], 15.5),
                   moving("7: rotate 200", gear(0, 26, 6), pivot="0 26"),
@@ -82,7 +91,7 @@ def green_man(rng):
                 line("M-9-28Q0-36 9-28M-9 26Q0 33 9 26M-20-17Q-26 0-20 15M20-17Q26 0 20 15", "#46525c", 1.2),
                 sun(0, -39, 5, "#c9c9a8"), rect(-16, -17, 32, 32, "#56626a", 4), rect(-14, -15, 28, 28, "#0e1820", 3),
                 vine(rng, -33, -28, -2, 104, .6), vine(rng, 34, 10, 0, 66, .55), vine(rng, -31, -30, 22, -20, .5),
-                [at(x, y, wanted(number, "it-lozenge", 18, "#b9c4d0", "#2f6a66", .8)) for number, x, y in ELEMENTS])
+                [at(x, y, wanted(number, "zoom33", "it-lozenge", 18, "#b9c4d0", "#2f6a66", .8)) for number, x, y in ELEMENTS])
     carving = [rect(-14, -15, 28, 28, face("#5f7f6c"), 3),
                [use("ivy", *bearing(4, a), a, .72, GREENS[3] if a % 60 else "#7fae80") for a in range(0, 360, 30)],
                oval(0, -1, 6.6, 7.6, ball("#9fc096")), line("M-5-2q2 1.6 3.5 0M1.5-2q2 1.6 3.5 0M-2.4 3.6q2.4 1.6 4.8 0", "#1f3828"),
@@ -104,15 +113,15 @@ def moon_dial(rng):
     body = prop("moon-dial", 358, 224,
                 group(turned("M22 44L22 49Q9 52 11 62Q18 74 13 82L22 92", barrel(STONE)), filter="url(#pitted)"), spout,
                 [at(0, 0, rod("M10 46C34 52 56 34 48 16Q44 10 41 16T46 20", BRASS, 2.6), size=side) for side in (-1, 1)],
-                [sparkle(*bearing(45, a), 5 if a % 30 == 0 else 3, GOLD) for a in range(-90, 91, 15)],
+                [stud(*bearing(45, a), 5 if a % 30 == 0 else 3, GOLD) for a in range(-90, 91, 15)],
                 disc(0, 0, 43, ball(BRASS)), disc(0, 0, 39.5, face("#22356e")), ticks(37, 39.5, 56, GOLD), rivets(41.3, 28),
                 ring(0, 0, 27, GOLD, .4, stroke_dasharray="1 1.2"),
                 [[disc(*bearing(r, a + b), .5, CREAM) for r, b in ((33, 10), (22, -12), (34, -9))] for a in range(45, 360, 90)],
                 disc(0, 0, 17, ball(BRASS)), disc(0, 0, 15, "#080e22"), vine(rng, -16, 48, -5, 38, .45),
-                [at(*bearing(27.5, 90 * i), wanted(number, "disc", 19, "#dba848", "#34508f", .8)) for i, number in enumerate(MOONS)])
+                [at(*bearing(27.5, 90 * i), wanted(number, "zoom48", "disc", 19, "#dba848", "#34508f", .8)) for i, number in enumerate(MOONS)])
     cloud = [path("M0-15A15 15 0 0 1 0 15z", face("#4a62a8")),
              path("M0 3Q2-2 6 0 9-4 12 0L15 1A15 15 0 0 1 0 15z", face("#b9c8e4")),
-             path("M0 8Q4 3 7 7 10 5 12.6 8A15 15 0 0 1 0 15z", face("#eef2fb")), sparkle(5, -7, 2.6, GOLD)]
+             path("M0 8Q4 3 7 7 10 5 12.6 8A15 15 0 0 1 0 15z", face("#eef2fb")), stud(5, -7, 2.6, GOLD)]
 
     clip = target("box10", 7, 358, 224, (-43, -43, 86, 86), pickup("pt1", 31, 0, 0, 20, shown=4, tw_on="2-7"),
                   [moving("5: scalex 0.35; 7: scalex 0.1 alpha 0", at(0, 0, cloud, size=side), pivot=f"{15 * side} 0") for side in (-1, 1)],
@@ -132,15 +141,15 @@ def wand_casket():
                 path("M-42 7H42L48 13H-48z", "#b7c2c4"), rect(-48, 13, 96, 3.5, roll(STONE), 1.5), shadow(0, 11, 46, .08),
                 path("M-33-18H33L37-11H-37z", "#4a1024", stroke=GOLD, stroke_width=.8), rect(-37, -11, 74, 21, face(lacquer), 1),
                 rect(-35.5, -9.5, 71, 18, "none", 1, stroke=GOLD, stroke_width=.6),
-                [[sparkle(x, 1.5, 2.6, GOLD), disc(x, -4, .5, GOLD), disc(x, 7, .5, GOLD)] for x in (-32, -10.5, 10.5, 32)],
+                [[stud(x, 1.5, 2.6, GOLD), disc(x, -4, .5, GOLD), disc(x, 7, .5, GOLD)] for x in (-32, -10.5, 10.5, 32)],
                 [oval(x, 10.5, 4, 1.8, ball(BRASS)) for x in (-32, 32)],
-                [at(x, 1.5, wanted(number, "it-hexagon", 16, "#dba848", "#4a3a9a", .76)) for number, x in SKY_SYMBOLS])
+                [at(x, 1.5, wanted(number, "zoom50", "it-hexagon", 16, "#dba848", "#4a3a9a", .76)) for number, x in SKY_SYMBOLS])
     lining = [path("M-33-18L-36-42Q0-48 36-42L33-18z", face(lacquer), stroke=GOLD, stroke_width=.8),
               path("M-30-20L-32-39.5Q0-45 32-39.5L30-20z", ball("#a02c48")),
-              [sparkle(x, y, 1.1, GOLD) for x in range(-24, 25, 12) for y in (-36, -25)]]
+              [stud(x, y, 1.1, GOLD) for x in range(-24, 25, 12) for y in (-36, -25)]]
     lid = [path("M-38-10Q-38-22-31-25H31Q38-22 38-10z", roll(lacquer)),
            rod("M-38-10.5H38M-27-11Q-27-21-23-25M27-11Q27-21 23-25", BRASS, 2),
-           line("M-16-15L8-19", GOLD, 1), sparkle(11, -19.5, 4.4, GOLD)]
+           line("M-16-15L8-19", GOLD, 1), stud(11, -19.5, 4.4, GOLD)]
     clip = target("box11", 7, 520, 330, (-40, -28, 80, 42),
                   moving("3: scaley 0.2; 6: scaley 1", lining, pivot="0 -18", on="3-7"),
                   moving("3: scaley 0.3 y -3", lid, pivot="0 -18", on="1-3"),
@@ -151,6 +160,7 @@ def wand_casket():
     return body, clip
 
 
-def targets(rng):
-    """The bodies, and the clips."""
+def targets(rng, labels):
+    """The bodies, and the clips; `labels` are the room's."""
+    LABELS[:] = labels
     return zip(green_man(rng), moon_dial(rng), wand_casket(), clockwork_lotus())

@@ -8,7 +8,7 @@ import instruments
 import plants
 from brushes import (BRASS, CREAM, FLAME, GOLD, INK, IRON, MOONLIGHT, STONE, WOOD, at, bearing, cameras, candle, chain, course, eye_piece,
                      floor_circle, full_moon, gear, glass, ground, halo, item, lantern, lighting, line, moon, nested, pickup, pile, prop,
-                     rivets, rod, shadow, sparkle, specks, stars, streak, sun, ticks, tint, turned, use, wall, write_room)
+                     rivets, rod, shadow, stud, specks, stars, streak, sun, ticks, tint, turned, use, wall, write_room)
 from main4_targets import OAK, targets
 from paints import ball, barrel, face, roll, tone
 
@@ -52,7 +52,7 @@ def painted_dome():
         (46, 92, "0,0 14,-8 26,-4 36,4 34,18 52,22 56,8 36,4"), (312, 84, "0,0 10,16 22,6 32,20 44,2"),
         (330, 140, "0,0 16,-10 30,-4 26,12 10,14 0,0 -14,6"), (590, 84, "0,0 12,14 28,12 22,30 40,38"),
         (236, 138, "0,10 12,0 26,6 40,-4"), (690, 96, "0,0 20,6 10,22 0,0"))]
-    gilt_stars = [sparkle(*dome(rng.uniform(-1.2, 1.2), rng.uniform(.05, .7)), rng.uniform(.8, 1.8), BRASS) for _ in range(170)]
+    gilt_stars = [disc(*dome(rng.uniform(-1.2, 1.2), rng.uniform(.05, .7)), rng.uniform(.3, .75), BRASS) for _ in range(170)]
     beasts = [at(x, y, path(outline, GOLD, fill_opacity=.1, stroke=GOLD, stroke_opacity=.5, stroke_width=.6), size=size)
               for x, y, size, outline in ((334, 138, .9, WHALE), (336, 92, .9, SWAN))]
     return group(group(rect(0, 0, 800, 190, "#1a2a50"), panels, filter="url(#aged)"), gilt_stars, beasts, figures,
@@ -136,7 +136,7 @@ def telescope():
     dais = [[path(f"M{-r} {y}v8A{r} {r * .24} 0 0 0 {r} {y + 8}v-8z", barrel("#6a6478")), oval(0, y, r, r * .24, face("#a09aa8"))]
             for r, y in ((104, 130), (80, 121))]
     inlay = [oval(0, 121, 75, 18, "none", stroke=BRASS, stroke_width=.8),
-             [at(0, y + 4, sparkle(*bearing(r, a, .24), 2.4, GOLD)) for r, y in ((104, 130), (80, 121)) for a in range(108, 260, 12)]]
+             [at(0, y + 4, stud(*bearing(r, a, .24), 2.4, GOLD)) for r, y in ((104, 130), (80, 121)) for a in range(108, 260, 12)]]
     return prop("telescope", 358, 212, streak(24, 22, 220, -42, INK, .55), shadow(6, 142, 128),
                 group(dais, filter="url(#pitted)"), inlay, shadow(6, 122, 52),
                 turned("M22 26L22 32L15 36Q14 84 26 104L33 110L33 120", barrel("#2f5a58")),
@@ -181,19 +181,16 @@ def mineral_shelf():
 
 
 def chart_desk():
-    scrolls = [[rect(-52 + i * 5, 27 - i % 2 * 5, 44, 6, roll(CREAM), 3), line(f"M{-30 + i * 5} {27.5 - i % 2 * 5}v5", "#a02c48", 1.2)]
-               for i in range(2)]
     return prop("chart-desk", 92, 400, shadow(0, 62, 84, .16),
                 group([at(x, y, turned(f"M4 0Q7 10 3 16Q5 24 2.4 {h}", barrel(OAK)))
                        for x, y, h in ((-44, 4, 42), (56, 0, 44), (-60, 12, 52), (44, 12, 52))],
                       rect(-60, 33, 112, 4, face(OAK)), path("M-52-20H66L54 8H-72z", face("#9a6438")), rect(-72, 8, 126, 9, face(OAK)),
                       path("M54 8L66-20v8L54 17z", "#341d12"), filter="url(#grainH)"),
-                line("M-66 10.5H50M-66 15H50", "#341d12", .4), scrolls,
+                line("M-66 10.5H50M-66 15H50", "#341d12", .4),
                 path("M-49-18H61L51 6H-66z", face("#2f6a58"), stroke=GOLD, stroke_width=.5),
                 path("M-27-17H34L28 6H-38z", face(CREAM)), rod("M-27-17L-38 6", "#e0cfa4", 3),
                 line("M14-5q3-2 5 0t-5 4-9-4 13-7 11 8", "#5a3c22", .4), nested(furnish.handwriting)(-28, -4, 15, 5), shadow(-2, -4, 12),
                 pile(-43, -8, 2, 22, 4),
-                at(-43, -16, turned("M2 -6L2 -4Q5 -3 4.5 0", ball("#22305c")), oval(0, -6, 2.6, .9, ball(BRASS))),
                 oval(46, -10, 7, 2.2, ball(BRASS)), candle(46, -10, 16))
 
 
@@ -201,7 +198,7 @@ def scrying_ball():
     """Shows the conservatory's birdcage from afar."""
     cloth = [path("M-26 26Q-28 36-27 41L-14 39 0 47 14 39 27 41Q28 36 26 26z", barrel("#583a8b")),
              line("M-27 41L-14 39 0 47 14 39 27 41", GOLD, 1.6, stroke_dasharray=".01 1.8"), oval(0, 26, 26, 5.5, face("#7450b0")),
-             [sparkle(x, y, 2, GOLD) for x, y in ((-19, 35), (-9, 36), (9, 36), (19, 35))], moon(0, 39, 3.6, GOLD)]
+             [stud(x, y, 2, GOLD) for x, y in ((-19, 35), (-9, 36), (9, 36), (19, 35))], moon(0, 39, 3.6, GOLD)]
     return prop("scrying-ball", 520, 308, shadow(2, 62, 28), rod("M0 28V48M0 46Q-12 48-17 62M0 46Q12 48 17 62M0 46V65", OAK, 4),
                 cloth, shadow(1, 27, 15), at(0, 26, turned("M10 -12Q3 -6 11 0", barrel(BRASS))), candle(-21, 26.5, 6), candle(21, 27, 4),
                 halo(0, 0, 34, "#8fb4ff", .7), disc(0, 0, 17, ball("#2f4f9a")), plants.spray(rng, "fern", 0, 15, 4, .15, 50),
@@ -244,7 +241,7 @@ def loose_items():
 if __name__ == "__main__":
     furnish.define_books()
     furnish.define_leaves()
-    bodies, clips = targets(rng)
+    bodies, clips = targets(rng, ["main4", *(f"zoom{row[0]}" for row in VIEWS)])
     write_room("main4", "The observatory.", plants.shapes(),
                group(floor(), painted_dome(), open_slit(), drum(), id="shell"),
                group(round_window(), nested(instruments.hangings)(), mineral_shelf(), orrery(), owl(), telescope(),

@@ -2,7 +2,7 @@
 from kit.drawing import disc, group, oval, path, polyline, rect, ring
 
 from brushes import (BRASS, CREAM, GOLD, INK, IRON, OUTLINE, at, bearing, gear, halo, hollow, item, sunk, line, moon, moving, pickup, prop, rod,
-                     shadow, sparkle, sun, target, tint, turned, use)
+                     shadow, stud, sun, target, tint, turned, use)
 from paints import ball, barrel, face, roll
 from plants import GREENS
 
@@ -21,7 +21,7 @@ def tile_cabinet():
                  [tile(middle + 10.5 * column, 10.5 * row) for column in (-1, 0, 1) for row in range(-2, 3)],
                  disc(1.4 * side, 0, 1.2, ball(GOLD))]
         back = [path(f"M{37 * side} -31l{17 * side} -5v72l{-17 * side} -5z", face("#8a5832")),
-                line(f"M{40 * side} -27l{11 * side} -3v60l{-11 * side} -3z", "#3a2012", .7), sparkle(45.5 * side, 0, 4, GOLD)]
+                line(f"M{40 * side} -27l{11 * side} -3v60l{-11 * side} -3z", "#3a2012", .7), stud(45.5 * side, 0, 4, GOLD)]
         return [moving("4: scalex 0.1 ease in", front, pivot=f"{37 * side} 0", on="1-4"),
                 moving("5: scalex 0.3; 7: scalex 1 ease out", back, pivot=f"{37 * side} 0", on="5-7")]
 
@@ -34,12 +34,25 @@ def tile_cabinet():
                 [[rect(x - 2, -33, 4, 66, barrel(BRASS), 1), oval(x, 85, 5.5, 4, ball(OAK))] for x in (-40, 40)],
                 [rod(f"M{x - 4} {y}q4 6 8 0", BRASS, 1.3) for x in (-18, 18) for y in (48, 65)],
                 line("M-44-40Q-22-40-14-50Q0-61 14-50 22-40 44-40", GOLD, .6), sun(-6, -47, 6.5), moon(7.5, -47, 5.5, ball("#dfe8ff")),
-                rect(-37, -31, 74, 62, ball("#1c2a5c")), [sparkle(x, -24 + x % 7, 1.6, GOLD) for x in range(-30, 31, 10)],
+                rect(-37, -31, 74, 62, ball("#1c2a5c")), [stud(x, -24 + x % 7, 1.6, GOLD) for x in range(-30, 31, 10)],
                 tint("M-37-31H37L32-27H-32V22L-37 31z", INK, .6), path("M-32 20H32L37 31H-37z", face(OAK)),
                 [[shadow(x, 25, 13), turned_stand(x)] for x in (-16, 16)])
     clip = at(122, 246, pickup("pt1", 4, -16, 4, 24, shown=3.6, tw_on="2-7"), pickup("pt11", 5, 16, 4, 24, shown=3.6, tw_on="2-7"), door(-1), door(1),
               tw_name="tile-cabinet", tw_frames=7, **OUTLINE)
     return body, clip
+
+
+LABELS = []  # the room's, set by `targets`
+
+
+def afar(view):
+    """The labels that see a target from further off than its close view `view`, where alone it takes its item."""
+    return " ".join(label for label in LABELS if label != view)
+
+
+def cap(key, x, y, view, *parts):
+    """What covers a clip's hollow from afar, until the target has its item (the table hides it then)."""
+    return at(x, y, parts, tw_name=key, tw_on=afar(view), tw_touch="none", **OUTLINE)
 
 
 def turned_stand(x):
@@ -53,7 +66,10 @@ def moon_planter():
                 [use("leaf", x, 15 - abs(x) * .2, x * 4, .3, "#2f55a0") for x in (-10, -5, 0, 5, 10)],
                 oval(0, 0, 22, 7, ball("#e6ecee")), oval(0, 0, 19, 5.6, ball("#6a4a30")),
                 line("M-16 0l4 1 2-2M9 3l3-2 4 0M7-3l3 1M-9 3l2-1", "#2a180c", .4), oval(0, .4, 5.5, 2.6, "#140a06"),
-                at(15, -1, rod("M0 0V-10", PINE, 1.4), rect(-6.5, -23, 13, 15, face(CREAM), 1.5), item(11, 0, -15.5, 12), turn=14))
+                at(15, -1, rod("M0 0V-10", PINE, 1.4), rect(-6.5, -23, 13, 15, face(CREAM), 1.5), item(11, 0, -15.5, 12), turn=14),
+                group(oval(0, .4, 6.2, 3, "#6a4a30"), line("M-4 .5l3-1 3 1", "#2a180c", .4),
+                      at(15, -1, rect(-6.5, -23, 13, 15, face(CREAM), 1.5), line("M-4-19h8M-4-16h6M-4-13h7", "#8a6a40", .6), turn=14),
+                      tw_on=afar("zoom16")))
     shoot = [rod("M0 0C-7-10 6-18 0-28", "#5fae58", 2), use("leaf", -2, -7, -65, .75, GREENS[3]),
              use("leaf", 1, -15, 55, .6, GREENS[1]), line("M1-20q-10 0-9-6 2-3 4 0", "#7fc070")]
     bloom = [use("leaf", 0, -36, a, .85, "#f6b8dc" if a % 60 else "#d878b4") for a in range(0, 360, 30)]
@@ -92,7 +108,7 @@ def nailed_crate(rng):
                   group(sunk(14, 0, 1, 32), tw_on="1-4"), group(line("M1-18L-2-11 2-5-1 2 3 9", "#140a06", 1.4), tw_on="5-9"), chips,
                   moving("2: rotate 30; 5: rotate -42 ease in; 7: rotate 34; 9: rotate -48 ease in; 11: alpha 1; 14: alpha 0",
                          item(14, 24, -4, 38), pivot="18 14", on="2-14"))
-    return body, clip
+    return body, [clip, cap("crate-cap", 236, 420, "zoom21", [half(side) for side in (-1, 1)])]
 
 
 def stone_egg():
@@ -104,6 +120,8 @@ def stone_egg():
                       filter="url(#pitted)"), line("M-12 21V45M12 21V45", "#3c3848", 1.2),
                 line("M-16 47Q0 52 16 47M-22 14Q0 21 22 14", GOLD, .9),
                 rect(-9, 20, 18, 23, ball(BRASS), 8), hollow(23, 0, 31.5, 19),
+                group(rect(-9, 20, 18, 23, ball(BRASS), 8), rect(-6, 23, 12, 17, "none", 6, stroke=GOLD, stroke_width=.6),
+                      disc(0, 31.5, 2, ball(GOLD)), tw_on=afar("zoom36")),
                 tint("M-17 12q4 3 9 2v5q-1 3-2 0v-3l-3 0v7q-1.5 3-2.5 0z", VIOLET, .8), oval(0, 4, 20, 6, ball("#6a4a22")))
     top = [path(f"M-14-9{crack}C13-22 7-31 0-31S-13-22-14-9", ball("#9a9aa4"), filter="url(#pitted)"),
            path("M0-27Q5-20 3-18T-3-18 0-27", ball(VIOLET)), line("M-8-20l3 2M7-21l2 4", "#44444e", .4)]
@@ -135,7 +153,9 @@ def eagle_shield():
     clip = target("box8", 7, 474, 230, (-26, -28, 52, 56), pickup("pt1", 25, 0, -3, 20, shown=4.8, tw_on="3-7"),
                   moving("3: scalex 1; 7: scalex 0.2", path(outline, ball(BRASS)), path(outline, ball("#3a62b0"), transform="scale(.88)"),
                          hollow(24, 0, -1, 31), group(item(24, 0, -1, 31), tw_on="2-7"), pivot="-24 0"))
-    return body, clip
+    plain = cap("shield-cap", 474, 230, "zoom38", path(outline, ball(BRASS)), path(outline, ball("#3a62b0"), transform="scale(.88)"),
+                path(outline, "none", stroke=GOLD, stroke_width=.6, transform="scale(.7)"), disc(0, 0, 3.2, ball(GOLD)))
+    return body, [clip, plain]
 
 
 def weight_shaft():
@@ -150,6 +170,8 @@ def weight_shaft():
                 [rect(x - 2.5, -66, 5, 66, barrel(OAK), 1) for x in (-32, 32)], rod("M-32-44L-22-58M32-44L22-58", OAK, 3),
                 rect(-36, -65, 72, 8, roll("#8a5832"), 3), [rect(x, -66.5, 2.4, 11, barrel(ROPE), 1.2) for x in range(-12, 12, 2)],
                 rect(-41, -40, 18, 22, ball(BRASS), 3), hollow(28, -32, -29, 17),
+                group(rect(-41, -40, 18, 22, ball(BRASS), 3), rect(-38.5, -37.5, 13, 17, "none", 2, stroke=GOLD, stroke_width=.5),
+                      disc(-32, -29, 1.6, ball(GOLD)), tw_on=afar("zoom44")),
                 [rect(x - 3.2, -8, 6.4, 8, face(IRON), 1) for x in (-32, 32)])
     cover = [rect(-39.5, -38.5, 15, 19, face("#c8943c"), 2, stroke="#6d4212", stroke_width=.5),
              line("M-37-35h10M-37-23h10", "#6d4212", .4), disc(-32, -29, 1.2, ball(GOLD))]
@@ -166,6 +188,7 @@ def weight_shaft():
     return body, clip
 
 
-def targets(rng):
-    """The bodies, and the clips."""
+def targets(rng, labels):
+    """The bodies, and the clips; `labels` are the room's."""
+    LABELS[:] = labels
     return zip(tile_cabinet(), moon_planter(), eagle_shield(), stone_egg(), nailed_crate(rng), weight_shaft())

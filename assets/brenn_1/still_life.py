@@ -7,7 +7,7 @@ from kit.drawing import crescent, define_gradient, polar, polygon, spokes, star
 
 from furnish import DARK_WOOD, GILT, METAL, PALE_WOOD, PAPER, cracks, handwriting, ledge, specks
 from paints import SHADE, ball, barrel, face, haze, tone
-from sketch import INK, area, disc, glinting, glow, group, hollow, line, mirrored, path, rect, rng, rod, shadow, solid, use
+from sketch import INK, area, circle, disc, glinting, glow, group, hollow, line, mirrored, path, rect, rng, rod, shadow, solid, use
 
 LEFT, TOP, WIDTH, HEIGHT = -120, -88, 268, 161
 STEEL, COPPER, CHINA, SPARK = '#8796a8', '#c9794a', '#dfe6ea', '#fff2b8'
@@ -40,7 +40,7 @@ def wallpaper(colour):
     with group(surface='aged'):
         rect(LEFT, TOP, WIDTH, HEIGHT, face(colour))
         spots = [(x + 9 * (row % 2), y, row % 2) for row, y in enumerate(range(-82, 72, 12)) for x in range(LEFT, 150, 18)]
-        path(''.join(crescent(x, y, 2.2) if odd else star(x, y, 2.6, 4, .3) for x, y, odd in spots), GILT, alpha=.22)
+        path(''.join(crescent(x, y, 2.2) if odd else star(x, y, 2.4, 5, .45) for x, y, odd in spots), GILT, alpha=.22)
 
 
 def masonry(colour='#6d6a7c'):
@@ -127,8 +127,9 @@ def note(x, y, turn, width=26, rows=7):
 
 
 def twinkles(x, y, radius, count, colour=SPARK, size=2.4):
-    path(''.join(star(*polar(radius * rng.uniform(.55, 1), 360 * k / count + rng.uniform(-12, 12), x, y),
-                      size * rng.uniform(.5, 1), 4, .25) for k in range(count)), colour)
+    """Round motes: a four-pointed twinkle is the glint of what can be taken."""
+    path(''.join(circle(*polar(radius * rng.uniform(.55, 1), 360 * k / count + rng.uniform(-12, 12), x, y),
+                        size * rng.uniform(.2, .4)) for k in range(count)), colour)
 
 
 def burst(x, y, radius, first, last, colour=SPARK):

@@ -185,6 +185,6 @@ with sheet('title', 'The title of level 1.'):
     with group('name'):
         oval(400, 62, 340, 56, haze('#0a0e2a'), alpha=.7)
         with group(at=(400, 100)):
-            mirrored(lambda: path('M22-1.2L190 0 22 1.2z' + star(200, 0, 6, 4, .3), GILT))
+            mirrored(lambda: path('M22-1.2L190 0 22 1.2z' + circle(200, 0, 2.6), GILT))
             use('eye', None, .8)
         text('The Astronomer’s House', '90 24 620 64', 44, '#ffe6a8', font_weight='bold', stroke='#1a1030', stroke_width=4)

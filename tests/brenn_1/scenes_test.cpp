@@ -1,6 +1,8 @@
 // What is particular to level 1's scenes: the door, the examined items, the shells, the forge and
 // the study's fire.
 #include <set>
+#include <string>
+#include <vector>
 
 #include "tests/brenn_1/fixture.h"
 
@@ -13,6 +15,8 @@ using testing::ElementsAre;
 TEST_F(House, LetsNobodyOutOfTheStudyButThroughTheOpenedDoor) {
   for (const char* room : {"main2", "main3", "main4"}) EXPECT_FALSE(player->shows(room));
   play(player, {take("zoom1", 1)});
+  player.goTo("main1");
+  EXPECT_TRUE(player->shows("door-cap"));  // the flower's lock shows only in the door's close view
   player.goTo("zoom4");
   player.drop(1, "door");
   player.calm();
@@ -22,8 +26,38 @@ TEST_F(House, LetsNobodyOutOfTheStudyButThroughTheOpenedDoor) {
   play(player, openDoor());
   EXPECT_EQ(player.view(), "main2");
   player.goTo("main1");
+  EXPECT_FALSE(player->shows("door-cap"));
   player->tap("zoom4");
   EXPECT_EQ(player.view(), "main2");
+}
+
+// A lock whose hollow lies in a clip is capped in its room, where a drop on it would be refused,
+// until it has what it wants.
+TEST_F(House, CapsTheLocksInTheRoomsUntilTheyHaveTheirItems) {
+  struct Capped {
+    int item;
+    const char* room;
+    const char* cap;
+  };
+  const std::vector<Capped> caps{{3, "main1", "door-cap"},
+                                 {4, "main2", "casket-cap"},
+                                 {14, "main4", "crate-cap"},
+                                 {24, "main4", "shield-cap"}};
+  std::size_t checked = 0;
+  for (const Move& move : upTo(solution(), "finish")) {
+    for (const Capped& one : caps) {
+      if (move.description != "use item " + std::to_string(one.item)) continue;
+      SCOPED_TRACE(one.cap);
+      player.goTo(one.room);
+      EXPECT_TRUE(player->shows(one.cap));
+      play(player, {move});
+      player.goTo(one.room);
+      EXPECT_FALSE(player->shows(one.cap));
+      ++checked;
+    }
+    if (!move.isDone(player)) play(player, {move});
+  }
+  EXPECT_EQ(checked, caps.size());
 }
 
 TEST_F(House, KeepsAnExaminedItemsRewardWhenKilledDuringItsFlight) {
