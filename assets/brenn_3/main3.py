@@ -192,7 +192,8 @@ def live():
                  loose("loose-shell", 17, 128, 334, .48, {"1 main3": 1, "zoom16": 5}),
                  loose("loose-crank", 24, 504, 308, .46, {"1 main3": 1, "zoom20": 5.4}),
                  use("pail-front", 506, 310, tw_touch="none"),
-                 group(use("cupboard", 128, 214), tw_on=seen_from("main3", 14, 15, 46)),
+                 # The room shows the door plainly: the snake's hollow, which takes the drop, is seen only close up.
+                 group(use("cupboard-room", 128, 214), tw_on="main3 zoom14 zoom46"), group(use("cupboard", 128, 214), tw_on="1 zoom15"),
                  use("pod-box", 394, 392, 1.15), use("mould", 564, 250), use("balloon", 512, 247), id="live")
 
 
