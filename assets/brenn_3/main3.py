@@ -194,7 +194,11 @@ def live():
                  use("pail-front", 506, 310, tw_touch="none"),
                  # The room shows the door plainly: the snake's hollow, which takes the drop, is seen only close up.
                  group(use("cupboard-room", 128, 214), tw_on="main3 zoom14 zoom46"), group(use("cupboard", 128, 214), tw_on="1 zoom15"),
-                 use("pod-box", 394, 392, 1.15), use("mould", 564, 250), use("balloon", 512, 247), id="live")
+                 use("pod-box", 394, 392, 1.15), use("mould", 564, 250),
+                 # The room and the other close views show the basket plainly: the pillar's outline, which takes the drop, only
+                 # the balloon's own close view.
+                 group(use("balloon-room", 512, 247), tw_on=" ".join(["main3", *(f"zoom{view}" for view in VIEWS if view != 17)])),
+                 group(use("balloon", 512, 247), tw_on="1 zoom17"), id="live")
 
 
 def light():
@@ -223,6 +227,8 @@ CAMERAS = [
     camera(46, 224, 228, 5.5, 52), camera(47, 614, 318, 5.5, 52, 52), camera(48, 340, 308, 5.5, 64), camera(50, 284, 396, 5.5, 56, 56),
     camera(51, 508, 394, 5.5, 56, 56), camera(56, 54, 414, 5.5, 56), camera(57, 162, 412, 5.5, 56),
 ]
+# Every close view of the canopy.
+VIEWS = [14, 15, 16, 17, 18, 20, 32, 33, 34, 35, 39, 41, 46, 47, 48, 50, 51, 56, 57]
 WAYS_AND_PIECES = [
     use("arrow-left", 34, 262, tw_name="main2", tw_button="", tw_on="main3"),
     eye_piece("obj_pit2", "main3", 428, 80),
