@@ -4,7 +4,7 @@ import random
 
 from kit.drawing import camera, define_gradient, line, oval, path, spline
 
-from brushes import STAGE, eye_piece, gloom, glow, group, moon, seen_from, use, wisp
+from brushes import STAGE, eye_piece, gloom, glow, group, moon, use, wisp
 from treetop import AMBER, LIME, MOONGLOW, NIGHT_BARK, clumps, deck, ivy, limb, loose, prop, railing, rope, sag, write_room
 
 MOSS = ["#2f5a2a", "#43762f", "#5c8a34"]

@@ -6,7 +6,7 @@ from kit.drawing import area, line, num, oval, write_sheet
 from brushes import ROOM_INCLUDES, glint_spot, glow, group, use
 from still_life import bench_top, moving, prize, still_life, workshop_wall
 from woodland import (BARK, GOLD, INK, IRON, OAK, WALNUT, Limb, around, ball, dim, dots, log_end, relief, rod, scatter, shadow, shape,
-                      stone, strew)
+                      stone)
 from workshop_props import CLAY, COPPER, firefly_lamp, tool_rack
 
 # Where the pieces wait, each on a tendril, and the frame on which each leaves for the acorn.
