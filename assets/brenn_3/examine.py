@@ -68,10 +68,11 @@ def define_crucibles():
 
 
 def melting():
-    """Gold and crystal go in, and the fire-worm curls up underneath."""
+    """Gold and crystal go in, and the fire-worm curls up underneath.
+
+    The board shows each recess once the crucible takes its item, that is once the step before is done."""
     wants = ((11, -38, 'a21'), (12, -17, 'a31'), (13, 4, '24'))
     board = [line('M-58-70v21M-46-70v21', ROPE, .6), shadow(-50, -14, 20, 42, .6), block(-64, -50, 24, 66, '#e0b878', corner=4),
-             [wanted(item, -52, y, .3) for item, y, _ in wants],
              line('M-54-28.5l2 2 2-2M-54-7.5l2 2 2-2', INK, .7)]
     heap = [shape('M-23-9Q-10-17-4-22q4-3 8 0Q10-17 23-9 0 0-23-9z', '#f0b838', edge=.3),
             dots(scatter(50, -14, -15, 14, -7) + scatter(12, -5, -21, 5, -15), '#8a5a14', .7),
@@ -79,6 +80,7 @@ def melting():
     standing = [shadow(0, 33, 34, 6), use('crucible')]
     setting = [treetops('night', (48, -34)), hearthstone(), board, use('glowcaps', 66, 26, .8)]
     return still_life('iner2', setting, group(
+        [moving(wanted(item, -52, y, .3), on=ready + '-') for (item, y, _), ready in zip(wants, ('1', 'a21', 'a31'))],
         [moving(use(f'item{item}', -52, y, .3), on=label + '-') for item, y, label in wants],
         group(moving(standing, on='1-36'),
               moving(use('item12', 0, -25, .5), on='8-32',

@@ -249,6 +249,8 @@ SIGHTS = [(26, bats, 98, 96, 5), (25, herbs, 192, 94, 5), (27, firefly_lamp, 392
 ON_THE_WALL = [bats, herbs, flyer, cuckoo_clock, portrait, jars, tool_rack]
 # Where a sight's camera looks if not at its prop: the plate stands above a shelf that the frame would cut.
 AIMED = {10: (674, 208)}
+# Every close view of the workshop.
+VIEWS = [view for view, *_ in SIGHTS] + [3, 4, 5, 6, 9, 11, 12]
 BROAD = {herbs: 72, flyer: 68, web: 64, jars: 68, tool_rack: 80, lathe_plan: 58, books: 96, bats: 56}
 
 write_sheet(__file__, 'The burrow workshop of the hollow tree.', (*ROOM_INCLUDES, 'marquetry.svg'), (), group(
@@ -264,8 +266,10 @@ write_sheet(__file__, 'The burrow workshop of the hollow tree.', (*ROOM_INCLUDES
     [group(seedling(), at=place) for place in ((488, 440), (474, 448), (496, 454))],
     prop(stool, 412, 408), prop(cabbage, 532, 420), prop(barrel, 62, 452, 1.2), prop(acorn_sack, 124, 462), prop(lathe_frame, *LATHE),
     prop(storm_lantern, *FLOOR_LANTERN), prop(near_roots, 0, 0),
-    group(gate(), at=GATE), group(tinder(), at=HEARTH), group(casket(), at=CASKET), group(puzzle_box(), at=(378, 261)),
-    group(lathe(), at=LATHE),
+    group(gate(), at=GATE), group(tinder(False), at=HEARTH, tw_on=' '.join(['main2', *(f'zoom{view}' for view in VIEWS if view != 9)])),
+    group(tinder(True), at=HEARTH, tw_on='1 zoom9'), group(casket(), at=CASKET), group(puzzle_box(), at=(378, 261)),
+    # The lathe and the hearth take their items only close up, so only there do they show the hollows of what they take.
+    group(lathe(False), at=LATHE), group(lathe(True), at=LATHE),
     group(reward(3, 281, 129, .44, shown={'1 main2': 1, 'zoom3': 4}), tw_name='loose-fruit'),
     group(reward(2, 312, 131, .46, 140, 'pt2', shown={'1 main2': 1, 'zoom3': 4}), tw_name='loose-leaf'),
     group(reward(4, 532, 399, .5, shown={'1 main2': 1, 'zoom4': 4.6}), tw_name='loose-caterpillar'),
