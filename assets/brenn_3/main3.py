@@ -173,7 +173,7 @@ def props():
                    (246, 102, .9)]]
     return group(prop("owl", 126, 112), prop("hive", 236, 168), prop("chimes", 305, 160), prop("bats", 368, 128),
                  prop("birdhouse", 612, 140), prop("squirrel", 224, 230, .95), prop("moth", 614, 316, .95), prop("hammock", 340, 308),
-                 prop("tea-table", 284, 394, 1.1), prop("firefly-jar", 506, 394), prop("snail", 162, 416), prop("dew-catcher", 128, 330),
+                 prop("toadstool-stump", 284, 394, 1.1), prop("firefly-jar", 506, 394), prop("snail", 162, 416), prop("dew-catcher", 128, 330),
                  prop("pail-back", 506, 310), prop("cupboard-niche", 128, 214), prop("pod-base", 394, 392, 1.15),
                  prop("cottage-window", 616, 206, 1.1),
                  group(use("flowerpot", 590, 248), use("flowerpot", 634, 250, .8), use("flowerpot", 84, 256, .9),
