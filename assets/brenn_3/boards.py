@@ -3,7 +3,7 @@ from kit.drawing import area, define, define_gradient, line, oval, path, tag, wr
 
 from brushes import ROOM_INCLUDES, STAGE, glow, group, use
 from still_life import MAGNIFIED, bench_top, moving, stump_top, text, treetops, workshop_wall
-from woodland import CREAM, GOLD, INK, OAK, PINE, WALNUT, around, ball, blob, block, dim, dots, rod, scatter, shadow, shape, strew
+from woodland import CREAM, GOLD, INK, OAK, PINE, WALNUT, around, ball, blob, block, dim, dots, rod, shadow, shape
 from workshop_props import GREENS, ROPE, carving
 
 # The picture that belongs in each place of the owl box, row by row (levels/brenn_3 has the same list).
@@ -65,8 +65,7 @@ def owl_box():
                          tw_note='Above the number of swaps that are left in a puzzle'),
                     text('45', tw_name='cValue', tw_text='field', tw_box='558 302 116 44', font_size=34, font_weight='bold',
                          fill='#ffe08a'), tw_name='moveBox', tw_touch='none')
-    return group(backdrop(workshop_wall(), group(bench_top(), at=(0, 20)), group(carving(), at=(-68, 21), scale=.45),
-                          strew('shaving', scatter(4, 46, 38, 84, 48), .4, .7)), case, model, counter,
+    return group(backdrop(workshop_wall(), group(bench_top(), at=(0, 20)), group(carving(), at=(-68, 21), scale=.45)), case, model, counter,
                  group(group(tiles, moving(use('owl-in-oak', left, top), on='2-5'), flash(310, 240), tw_name='puzz1', tw_frames='5'),
                        reset_button(616, 404), tw_name='puzz1', tw_class='PatternSwapPuzzle'),
                  id='zoom54', tw_scene='zoom54', stroke_linejoin='round')

@@ -8,7 +8,7 @@ from still_life import (WHOLE_VIEW, bench_top, cog, hearthstone, moving, prize, 
                         workshop_wall)
 from woodland import (GOLD, INK, IRON, OAK, PINE, WALNUT, Limb, ball, between, block, dim, dots, paint, rod, scatter, shadow, shape,
                       strew)
-from workshop_props import CLAY, COPPER, ROPE, STEEL, herbs, tea_things
+from workshop_props import CLAY, COPPER, ROPE, STEEL, herbs
 
 MELT, GILDING, NECTAR, BREW = 'url(#it-ember)', 'url(#it-amber)', 'url(#it-nectar)', 'url(#it-violet)'
 
@@ -36,9 +36,7 @@ def lamp_bowl():
            line('M0-2q-3-9 2-15', OAK, 2.2, .5, '.1 3'), line('M1.4-16.2l1.2-1.4', INK, 2.6), line('M-34 3q3 10 10 15', '#ffffff', 1, .4))
     define('lamp-fire', 'g', glow(0, -18, 52, '#ffa838'), use('it-flame', -15, 0, .8, -14), use('it-flame', 15, 0, .8, 14, True),
            use('it-flame', 0, 1, 1.55), dots(scatter(12, -22, -48, 22, -24), '#ffd870', .8))
-    setting = [workshop_wall(), group(herbs(), at=(-52, -36), scale=.75), bench_top(), group(tea_things(), at=(-66, 9), scale=.9),
-               strew('shaving', scatter(7, 40, 22, 80, 40) + scatter(3, -66, 28, -40, 40), .5, .9),
-               use('acorn', 68, 15, .9, 70)]
+    setting = [workshop_wall(), group(herbs(), at=(-52, -36), scale=.75), bench_top()]
     return still_life('iner1', setting, group(
         tag_for(9, 55, -22),
         moving(use('lamp-bowl'), on='1-14'),
@@ -70,10 +68,11 @@ def define_crucibles():
 
 
 def melting():
-    """Gold and crystal go in, and the fire-worm curls up underneath."""
+    """Gold and crystal go in, and the fire-worm curls up underneath.
+
+    The board shows each recess once the crucible takes its item, that is once the step before is done."""
     wants = ((11, -38, 'a21'), (12, -17, 'a31'), (13, 4, '24'))
     board = [line('M-58-70v21M-46-70v21', ROPE, .6), shadow(-50, -14, 20, 42, .6), block(-64, -50, 24, 66, '#e0b878', corner=4),
-             [wanted(item, -52, y, .3) for item, y, _ in wants],
              line('M-54-28.5l2 2 2-2M-54-7.5l2 2 2-2', INK, .7)]
     heap = [shape('M-23-9Q-10-17-4-22q4-3 8 0Q10-17 23-9 0 0-23-9z', '#f0b838', edge=.3),
             dots(scatter(50, -14, -15, 14, -7) + scatter(12, -5, -21, 5, -15), '#8a5a14', .7),
@@ -81,6 +80,7 @@ def melting():
     standing = [shadow(0, 33, 34, 6), use('crucible')]
     setting = [treetops('night', (48, -34)), hearthstone(), board, use('glowcaps', 66, 26, .8)]
     return still_life('iner2', setting, group(
+        [moving(wanted(item, -52, y, .3), on=ready + '-') for (item, y, _), ready in zip(wants, ('1', 'a21', 'a31'))],
         [moving(use(f'item{item}', -52, y, .3), on=label + '-') for item, y, label in wants],
         group(moving(standing, on='1-36'),
               moving(use('item12', 0, -25, .5), on='8-32',
@@ -108,7 +108,7 @@ def casting():
                     keys=f'{start}: scale .4; {start + 8}: x {drift} y -26 scale 1.4 alpha 0 ease out', about=(x, -14))
              for x, start, drift in ((10, 14, -12), (20, 15, 14), (15, 16, 0))]
     setting = [treetops('dusk', (78, -8)), hearthstone(), frame, use('toadstool', 68, 28, .42),
-               strew('acorn', [(46, 38), (52, 35)], .5, .6), shadow(16, 35, 26, 5)]
+               shadow(16, 35, 26, 5)]
     return still_life('iner3', setting, group(
         tag_for(17, 56, -22),
         prize(use('item18', 15, 8, 1), box=(-1, -20, 32, 56), tw_on='17-'),

@@ -127,8 +127,7 @@ def woodpile():
     return group(shadow(8, 2, 68, 12), block(-38, -52, 76, 52, '#2a1c16'), logs, rod('M-39 1V-52M39 1V-52', OAK, 4), shadow(0, -46, 46, 7),
                  shingles,
                  strew('moss', scatter(11, -38, -70, 36, -66), .7, 1.1, sway=10), use('glowcaps', -46, 3, .7),
-                 strew('grass', scatter(9, -44, 3, 70, 7), .35, .6, GREENS, 10),
-                 use('acorn', 8, 5, .5, 70), use('shaving', -12, 6, .7), at=(112, 404), id='woodpile')
+                 strew('grass', scatter(9, -44, 3, 70, 7), .35, .6, GREENS, 10), at=(112, 404), id='woodpile')
 
 
 def hedgehog():
@@ -147,7 +146,7 @@ def hedgehog():
                  line('M-18-5q2 2 4 0M-22 0q2 1 4 .4', INK, .55), oval(-13, -1.5, 2.4, 1.4, '#f08878', .5),
                  shape('M-15-11C-12-24 0-27 8-17-1-20-3-15-4-10z', '#5078c8', edge=.3), line('M-11-18q4 0 8 2M-6-22q4 1 6 4', CREAM, 1),
                  rod('M-15-11q5-2 11 1', CREAM, 2), ball(9, -16, 2.4, 2.4, CREAM, edge=0), ball(-9, 4, 3, 1.5, '#d8a880', edge=.3),
-                 use('acorn', 30, 2, .7, 30), use('glowcaps', 34, -10, .5), use('toadstool', -38, 14, .36), at=(244, 382), id='hedgehog')
+                 use('glowcaps', 34, -10, .5), use('toadstool', -38, 14, .36), at=(244, 382), id='hedgehog')
 
 
 def pool():
@@ -175,7 +174,7 @@ def undergrowth():
                  group(ferns(575, 336, .75, GREENS), use('toadstool', 650, 372, 2.5, 5), use('toadstool', 608, 374, 1.3, -9),
                        use('toadstool', 692, 384, 1, 10), strew('grass', scatter(10, 596, 374, 706, 388), .6, 1, GREENS, 10),
                        id='toadstools'),
-                 group(strew('leaf', scatter(44, 130, 415, 460, 478), .35, .6, FALLEN), bells, use('acorn', 432, 452, .8, 50), id='litter'),
+                 group(strew('leaf', scatter(44, 130, 415, 460, 478), .35, .6, FALLEN), bells, id='litter'),
                  group([use('glowcaps', *place)
                         for place in ((302, 398, 1), (462, 398, 1.1), (520, 306, .9), (196, 312, .7), (640, 414, .8), (178, 452, 1.2))],
                        id='glowing'))

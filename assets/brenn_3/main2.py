@@ -9,7 +9,7 @@ from woodland import (CREAM, GOLD, INK, IRON, OAK, PINE, WALNUT, Limb, around, b
 from workshop_clips import casket, gate, lathe, lathe_frame, puzzle_box, tinder
 from workshop_props import (COPPER, GREENS, ROPE, acorn_sack, barrel, bats, bedside, books, cabbage, carving, cuckoo_clock, dormouse,
                             firefly_lamp, flyer, geode, herbs, jars, lathe_plan, night_light, portrait, seedling, shelf, stool,
-                            storm_lantern, tea_things, tool_rack, watering_can, web)
+                            show_plate, storm_lantern, tool_rack, web)
 
 FLOOR = 'M0 392Q120 340 380 334T800 392V480H0z'
 STAIR_ARCH = 'M-45 0V-112C-45-176 45-176 45-112V0z'
@@ -145,7 +145,6 @@ def bench():
             shadow(310, 318, 110, 22),
             [shape(f'M{x} 300h12q-3 30 2 64h-14q3-34 0-64z', WALNUT, 'post') for x in (198, 410)],
             group(shape('M206 278H414l14 17H192z', PINE, 'slab'), block(191, 294, 238, 9, OAK, 'beam', 3), filter='url(#grainH)'), drawers,
-            strew('shaving', scatter(6, 280, 287, 336, 292), .5, .7),
             [log_end(x, y, 7) for x, y in ((362, 352), (377, 352), (392, 352), (369.5, 339), (384.5, 339))]]
 
 
@@ -246,10 +245,12 @@ SIGHTS = [(26, bats, 98, 96, 5), (25, herbs, 192, 94, 5), (27, firefly_lamp, 392
           (31, web, 668, 108, 5.2),
           (8, cuckoo_clock, 120, 176, 4.8), (43, portrait, 198, 162, 5.4), (42, jars, 388, 190, 5.2), (13, tool_rack, 214, 222, 5.2),
           (40, lathe_plan, 308, 222, 5.4),
-          (45, carving, 244, 271, 5.5), (49, dormouse, 304, 338, 6.2), (10, tea_things, 674, 226, 4.2), (52, books, 642, 286, 5.2)]
+          (45, carving, 244, 271, 5.5), (49, dormouse, 304, 338, 6.2), (10, show_plate, 674, 226, 4.2), (52, books, 642, 286, 5.2)]
 ON_THE_WALL = [bats, herbs, flyer, cuckoo_clock, portrait, jars, tool_rack]
-# Where a sight's camera looks if not at its prop: the tea things stand above a shelf that the frame would cut.
+# Where a sight's camera looks if not at its prop: the plate stands above a shelf that the frame would cut.
 AIMED = {10: (674, 208)}
+# Every close view of the workshop.
+VIEWS = [view for view, *_ in SIGHTS] + [3, 4, 5, 6, 9, 11, 12]
 BROAD = {herbs: 72, flyer: 68, web: 64, jars: 68, tool_rack: 80, lathe_plan: 58, books: 96, bats: 56}
 
 write_sheet(__file__, 'The burrow workshop of the hollow tree.', (*ROOM_INCLUDES, 'marquetry.svg'), (), group(
@@ -262,11 +263,13 @@ write_sheet(__file__, 'The burrow workshop of the hollow tree.', (*ROOM_INCLUDES
     prop(rug, 420, 408),
     floor_shadow(stool, 440, 408), floor_shadow(cabbage, 532, 453), floor_shadow(barrel, 62, 452), floor_shadow(acorn_sack, 124, 462),
     floor_shadow(lathe_frame, 252, 460, .2),
-    prop(watering_can, 586, 428), [group(seedling(), at=place) for place in ((488, 440), (474, 448), (496, 454))],
+    [group(seedling(), at=place) for place in ((488, 440), (474, 448), (496, 454))],
     prop(stool, 412, 408), prop(cabbage, 532, 420), prop(barrel, 62, 452, 1.2), prop(acorn_sack, 124, 462), prop(lathe_frame, *LATHE),
     prop(storm_lantern, *FLOOR_LANTERN), prop(near_roots, 0, 0),
-    group(gate(), at=GATE), group(tinder(), at=HEARTH), group(casket(), at=CASKET), group(puzzle_box(), at=(378, 261)),
-    group(lathe(), at=LATHE),
+    group(gate(), at=GATE), group(tinder(False), at=HEARTH, tw_on=' '.join(['main2', *(f'zoom{view}' for view in VIEWS if view != 9)])),
+    group(tinder(True), at=HEARTH, tw_on='1 zoom9'), group(casket(), at=CASKET), group(puzzle_box(), at=(378, 261)),
+    # The lathe and the hearth take their items only close up, so only there do they show the hollows of what they take.
+    group(lathe(False), at=LATHE), group(lathe(True), at=LATHE),
     group(reward(3, 281, 129, .44, shown={'1 main2': 1, 'zoom3': 4}), tw_name='loose-fruit'),
     group(reward(2, 312, 131, .46, 140, 'pt2', shown={'1 main2': 1, 'zoom3': 4}), tw_name='loose-leaf'),
     group(reward(4, 532, 399, .5, shown={'1 main2': 1, 'zoom4': 4.6}), tw_name='loose-caterpillar'),

@@ -4,7 +4,7 @@ import random
 
 from kit.drawing import camera, define_gradient, line, oval, path, spline
 
-from brushes import STAGE, eye_piece, gloom, glow, group, moon, seen_from, use, wisp
+from brushes import STAGE, eye_piece, gloom, glow, group, moon, use, wisp
 from treetop import AMBER, LIME, MOONGLOW, NIGHT_BARK, clumps, deck, ivy, limb, loose, prop, railing, rope, sag, write_room
 
 MOSS = ["#2f5a2a", "#43762f", "#5c8a34"]
@@ -173,7 +173,7 @@ def props():
                    (246, 102, .9)]]
     return group(prop("owl", 126, 112), prop("hive", 236, 168), prop("chimes", 305, 160), prop("bats", 368, 128),
                  prop("birdhouse", 612, 140), prop("squirrel", 224, 230, .95), prop("moth", 614, 316, .95), prop("hammock", 340, 308),
-                 prop("tea-table", 284, 394, 1.1), prop("firefly-jar", 506, 394), prop("snail", 162, 416), prop("dew-catcher", 128, 330),
+                 prop("toadstool-stump", 284, 394, 1.1), prop("firefly-jar", 506, 394), prop("snail", 162, 416), prop("dew-catcher", 128, 330),
                  prop("pail-back", 506, 310), prop("cupboard-niche", 128, 214), prop("pod-base", 394, 392, 1.15),
                  prop("cottage-window", 616, 206, 1.1),
                  group(use("flowerpot", 590, 248), use("flowerpot", 634, 250, .8), use("flowerpot", 84, 256, .9),
@@ -192,8 +192,13 @@ def live():
                  loose("loose-shell", 17, 128, 334, .48, {"1 main3": 1, "zoom16": 5}),
                  loose("loose-crank", 24, 504, 308, .46, {"1 main3": 1, "zoom20": 5.4}),
                  use("pail-front", 506, 310, tw_touch="none"),
-                 group(use("cupboard", 128, 214), tw_on=seen_from("main3", 14, 15, 46)),
-                 use("pod-box", 394, 392, 1.15), use("mould", 564, 250), use("balloon", 512, 247), id="live")
+                 # The room shows the door plainly: the snake's hollow, which takes the drop, is seen only close up.
+                 group(use("cupboard-room", 128, 214), tw_on="main3 zoom14 zoom46"), group(use("cupboard", 128, 214), tw_on="1 zoom15"),
+                 use("pod-box", 394, 392, 1.15), use("mould", 564, 250),
+                 # The room and the other close views show the basket plainly: the pillar's outline, which takes the drop, only
+                 # the balloon's own close view.
+                 group(use("balloon-room", 512, 247), tw_on=" ".join(["main3", *(f"zoom{view}" for view in VIEWS if view != 17)])),
+                 group(use("balloon", 512, 247), tw_on="1 zoom17"), id="live")
 
 
 def light():
@@ -222,6 +227,8 @@ CAMERAS = [
     camera(46, 224, 228, 5.5, 52), camera(47, 614, 318, 5.5, 52, 52), camera(48, 340, 308, 5.5, 64), camera(50, 284, 396, 5.5, 56, 56),
     camera(51, 508, 394, 5.5, 56, 56), camera(56, 54, 414, 5.5, 56), camera(57, 162, 412, 5.5, 56),
 ]
+# Every close view of the canopy.
+VIEWS = [14, 15, 16, 17, 18, 20, 32, 33, 34, 35, 39, 41, 46, 47, 48, 50, 51, 56, 57]
 WAYS_AND_PIECES = [
     use("arrow-left", 34, 262, tw_name="main2", tw_button="", tw_on="main3"),
     eye_piece("obj_pit2", "main3", 428, 80),

@@ -4,7 +4,7 @@ import random
 
 from kit.drawing import camera, define_gradient, line, path, spline
 
-from brushes import STAGE, glow, group, seen_from, use, wisp
+from brushes import STAGE, glow, group, use, wisp
 from treetop import AMBER, DAWNGLOW, DAWN_BARK, clumps, deck, ivy, limb, loose, prop, railing, sag, write_room
 
 MOSS = ["#5c7430", "#84943a", "#a8ac48"]
@@ -213,11 +213,16 @@ def scene():
     props = group(prop("kite", 56, 122), prop("weathervane", 200, 110), prop("robin", 526, 121), prop("dawn-bell", 584, 194), flowering,
                   prop("shrine", 108, 222), prop("bench", 152, 384, 1.05), prop("drum-frame", 257, 420), prop("mill-frame", 476, 400),
                   id="props")
-    live = group(group(use("firebird", NEST[0], NEST[1] - 4), tw_on=seen_from("main4", 24)), loose("loose-candle", 25, 108, 224, .46, {"1 main4": 1, "zoom21": 5}),
+    # The room shows the bird, the drum and the mill plainly: their hollows, which take the drops, are seen only close up.
+    live = group(group(use("firebird-room", NEST[0], NEST[1] - 4), tw_on="main4"),
+                 group(use("firebird", NEST[0], NEST[1] - 4), tw_on="1 zoom24"),
+                 loose("loose-candle", 25, 108, 224, .46, {"1 main4": 1, "zoom21": 5}),
                  loose("loose-winder", 20, 122, 377, .42, BENCH_VIEWS), loose("loose-bug", 29, 152, 377, .42, BENCH_VIEWS, "pt2"),
                  loose("loose-beaker", 30, 182, 377, .42, BENCH_VIEWS, "pt3"),
-                 group(use("gilding-drum", 257, 420), tw_on=seen_from("main4", 19, 23)),
-                 group(use("feather-mill", 476, 400), tw_on=seen_from("main4", 22)), id="live")
+                 group(use("gilding-drum-room", 257, 420), tw_on="main4 zoom19"),
+                 group(use("gilding-drum", 257, 420), tw_on="1 zoom23"),
+                 group(use("feather-mill-room", 476, 400), tw_on="main4"), group(use("feather-mill", 476, 400), tw_on="1 zoom22"),
+                 id="live")
     return shell, props, live
 
 

@@ -24,14 +24,25 @@ def night():
                  veneer('M256 293l22-18 22 18z', CHERRY), veneer('M273 312v-12h9v12z', EBONY))
 
 
+def brackets():
+    """Shelf fungi on the trunk, so that its middle square does not pass for the leafy one above the knot."""
+    caps = [(veneer(f'M{x - w} {y}Q{x - w * .6} {y - w * 1.1} {x} {y - w}Q{x + w * .8} {y - w * .9} {x + w} {y}Q{x} {y + w * .4} {x - w} {y}z',
+                    CHERRY),
+             line(f'M{x - w * .7} {y - w * .35}Q{x} {y - w * .75} {x + w * .7} {y - w * .35}', MAPLE, 2.2),
+             line(f'M{x - w * .8} {y + w * .1}Q{x} {y + w * .35} {x + w * .8} {y + w * .1}', GOLD, 1.4))
+            for x, y, w in ((54, 190, 22), (44, 224, 16), (62, 236, 11))]
+    return group(caps)
+
+
 def tree():
     return group(veneer('M0 0H52Q50 30 62 44 100 14 150 10l2 10Q100 34 64 76 52 160 70 226 150 250 250 232l56-16 2 9-50 22Q160 280 70 264'
                         'q0 36 22 56H0z', '#7a4826'),
                  line('M14 0q8 60-2 110M34 10q-4 50 4 96M12 180q10 70-2 140M36 186q10 60 6 130M52 270q4 30 14 48M84 248q80 18 160-6', EBONY,
                       1.4), disc(28, 142, 19, OAK), disc(28, 142, 11, EBONY),
                  [use('leaf', x, y, 2.3, turn, fill=STAINED[k % 3])
-                  for k, (x, y, turn) in enumerate(((60, 44, -40), (92, 28, 10), (140, 16, 130), (100, 34, 170), (56, 208, -30),
+                  for k, (x, y, turn) in enumerate(((60, 44, -40), (92, 28, 10), (140, 16, 130), (100, 34, 170),
                                                     (270, 230, -20), (250, 246, 140), (196, 260, 170), (100, 264, 200)))],
+                 brackets(),
                  use('acorn', 132, 290, 2.8), use('acorn', 226, 280, 2.4, -20), use('toadstool', 36, 312, 1))
 
 

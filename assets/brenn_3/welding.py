@@ -6,7 +6,7 @@ from kit.drawing import area, line, num, oval, write_sheet
 from brushes import ROOM_INCLUDES, glint_spot, glow, group, use
 from still_life import bench_top, moving, prize, still_life, workshop_wall
 from woodland import (BARK, GOLD, INK, IRON, OAK, WALNUT, Limb, around, ball, dim, dots, log_end, relief, rod, scatter, shadow, shape,
-                      stone, strew)
+                      stone)
 from workshop_props import CLAY, COPPER, firefly_lamp, tool_rack
 
 # Where the pieces wait, each on a tendril, and the frame on which each leaves for the acorn.
@@ -91,5 +91,4 @@ def welding():
 write_sheet(__file__, 'The forge in which the Eye is welded.', ROOM_INCLUDES, (), still_life('zoom53', [
     workshop_wall(), group(tool_rack(), at=(-56, -36), scale=.5), group(firefly_lamp(), at=(76, -28), scale=.5), bench_top(), furnace(),
     acorn_pot(), shadow(-48, 34, 30, 4),
-    shadow(70, 34, 20, 4), [[rod(f'M{x + 6} {y - 4}L{x} {y}', BARK, 9), log_end(x, y, 5)] for x, y in ((62, 30), (72.5, 30), (67, 21))],
-    strew('acorn', [(50, 38), (-14, 41)], .5, .6)], welding(), glows=glow(14, 10, 70, '#ffa040', .22)))
+    shadow(70, 34, 20, 4), [[rod(f'M{x + 6} {y - 4}L{x} {y}', BARK, 9), log_end(x, y, 5)] for x, y in ((62, 30), (72.5, 30), (67, 21))]], welding(), glows=glow(14, 10, 70, '#ffa040', .22)))

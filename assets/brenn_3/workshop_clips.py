@@ -17,14 +17,16 @@ def lathe_frame():
             shape('M-62 9H62l6 5H-68z', PINE, 'slab'),
             group(block(-68, 14, 136, 7, OAK, 'beam'), block(-47, 20, 94, 21, '#e0b878', corner=4), filter='url(#grainH)'),
             line(''.join(f'M{x - 1} 28l2.4 2.4-2.4 2.4' for x in (-22.5, 0, 22.5)), INK, .9),
-            [hollow(item, x, 30.5, .3) for item, x in zip((5, 3, 2, 4), (-34, -11, 11, 34))],
             dots([(-64, 17.5), (64, 17.5)], GOLD, 2.4), line('M-30-49L15-17M-27 8L15-7', '#c89868', 1.3), ball(12, -12, 5.5, 5.5, GOLD),
-            rod('M12-20C14-44-6-44-17-36', GOLD, 1.2), line('M-17-36v10', ROPE, .6),
-            strew('shaving', [(24, 46), (44, 44), (72, 38), (70, 47), (84, 45), (50, 10)], .5, .8)]
+            rod('M12-20C14-44-6-44-17-36', GOLD, 1.2), line('M-17-36v10', ROPE, .6)]
 
 
-def lathe():
-    """The caterpillar runs after the apple, the wheel turns the spindle, and the wood becomes the Bowl."""
+def lathe(close):
+    """The caterpillar runs after the apple, the wheel turns the spindle, and the wood becomes the Bowl.
+
+    Close up, the plaque shows the hollow of each item that it takes once the step before is done, as it refuses that item until
+    then; the room shows the plaque without hollows, since the lathe takes its items only close up.
+    """
     wheel = group(line(''.join(f'M-36-20L{num(x)} {num(y)}' for x, y in around(8, 27, 27, -36, -20)), OAK, 1.3),
                   ring(-36, -20, 28, 28, INK, 5), ring(-36, -20, 28, 28, PINE, 3.8),
                   dots(around(16, 28, 28, -36, -20), WALNUT, 1.6), ball(-36, -20, 3.5, 3.5, GOLD), tw_pivot='-36 -20',
@@ -40,16 +42,18 @@ def lathe():
              for k, (start, dx, dy) in enumerate(((24, 20, -26), (26, -14, -30), (29, 28, -12), (31, 6, -34), (34, 22, -24)))]
     ticks = [group(use(f'item{item}', x, 30.5, .3), tw_on=label + '-')
              for item, x, label in zip((5, 3, 2, 4), (-34, -11, 11, 34), ('a21', 'a31', 'a41', '22'))]
-    return group(wheel, ticks, arrives(5, 39, -12, .56, 2, 10, 18, '; 24:; 30: scaley .85; 38: scale .6 alpha 0', '38'),
+    hollows = [hollow(item, x, 30.5, .3, tw_on=ready + '-')
+               for item, x, ready in zip((5, 3, 2, 4), (-34, -11, 11, 34), ('1', 'a21', 'a31', 'a41'))] if close else []
+    return group(wheel, hollows, ticks, arrives(5, 39, -12, .56, 2, 10, 18, '; 24:; 30: scaley .85; 38: scale .6 alpha 0', '38'),
                  arrives(3, -17, -21, .26, 11, 14), arrives(2, -36, 4, .48, 15, 18, 55), arrives(4, -38, -12, .5, 19, 22, then=trot), chips,
-                 reward(6, 38, -2, .62, shown=3.6, tw_on='32-', tw_pivot='38 -2',
+                 reward(6, 38, -2, .62, shown=3.6 if close else 1, tw_on='32-', tw_pivot='38 -2',
                         tw_keys='31: y -10 rotate 90 scale .7 alpha 0; 38: scale 1 alpha 1; 41:; a3: y 0 rotate 0'),
-                 area(-68, -50, 136, 92), tw_name='gyrel', tw_on=seen_from('main2', 6), tw_frames='47',
+                 area(-68, -50, 136, 92), tw_name='gyrel', tw_on='1 zoom6' if close else 'main2', tw_frames='47',
                  tw_labels='a21=10 a31=14 a41=18 a3=47')
 
 
-def tinder():
-    """The Stones strike sparks, and the fungus catches; then they lie in the recess above, which showed their shape."""
+def tinder(close):
+    """The Stones strike sparks, and the fungus catches; then they lie in the recess above, which showed their shape close up."""
     sparks = line(''.join(f'M{num(x * .4)} {num(y * .4 - 8)}L{num(x)} {num(y - 8)}' for x, y in around(9, 13)), '#ffe080', .7)
     return group(group(glow(0, 8, 34, '#ffa838'), use('it-flame', -11, 14, .42), use('it-flame', 12, 14, .36),
                        dots(scatter(16, -14, 9, 14, 16), '#ffb040', 1.1), tw_on='7-', tw_pivot='0 14',
@@ -57,9 +61,9 @@ def tinder():
                  group(use('item7', 0, -10, .42), tw_on='2-9', tw_pivot='0 -10',
                        tw_keys='2: y -8; 4: y 2 rotate 14; 5: y -4 rotate -8; 7: y 2 rotate 14; 9: y -6 alpha 0'),
                  group(sparks, tw_on='4-8', tw_pivot='0 -8', tw_keys='4: scale .4; 8: y 10 scale 1.3 alpha .3'),
-                 group(hollow(7, 0, -39.5, .4), tw_on='1'),
+                 group(hollow(7, 0, -39.5, .4), tw_on='1') if close else '',
                  group(use('item7', 0, -39.5, .4), tw_on='9-', tw_pivot='0 -39.5', tw_keys='9: y 6 alpha 0; 12: y 0 alpha 1 ease out'),
-                 reward(9, 0, -1, .56, shown=4.2, tw_on='9-', tw_pivot='0 12', tw_keys='8: scale .2; 13: scale 1 ease out'), area(-30, -54, 60, 76),
+                 reward(9, 0, -1, .56, shown=4.2 if close else 1, tw_on='9-', tw_pivot='0 12', tw_keys='8: scale .2; 13: scale 1 ease out'), area(-30, -54, 60, 76),
                  tw_name='sponge', tw_frames='13')
 
 

@@ -79,8 +79,8 @@ def web():
             dots([(x * k, y * k) for x, y in spokes for k in (rng.choice((.6, .78, .94)),)], '#d8ffff', 1.5),
             legs, group(legs, mirror=True), ball(0, -5, 6, 6.5, '#8a54a8'), line('M0-10v6M-3-7.5h6', CREAM, 1, dash='.1 1.5'),
             ball(0, 2, 4, 3.5, '#6a4484'), dots([(-1.6, 2), (1.6, 2)], '#ffffff', 2.4), dots([(-1.5, 2.4), (1.5, 2.4)], INK, 1.1),
-            shape('M-3 11h6v10l4 3q0 4-5 3l-5-4z', '#d84848', edge=.3), line('M-2.5 14h5M-2.5 17h5M-2.5 20h5', CREAM, 1),
-            line('M-7 8l12 4M7 8l-12 4', GOLD, .6), line('M3 12q10 8 14 2', '#d84848', .4), ball(18, 13, 3, 3, '#d84848', edge=.2)]
+            line('M0 6v5', '#e0f4f0', .3, .85), ball(0, 15, 3.2, 5, '#c8d8d4', edge=.2),
+            line('M-3 12l6 2M-3 15l6 2M-3 18l6 1.6', '#8aa0a0', .4, .8)]
 
 
 def cuckoo_clock():
@@ -158,8 +158,7 @@ def carving():
             shape('M-8 11q-4-8 1-17 10-2 14 9 1 6-2 8z', PINE, edge=.4), shape('M-5-13l1-8 4 7z', PINE, edge=.4),
             shape('M-15-8C-10-18 2-16 0-7-3-3-12-4-15-8z', PINE, edge=.4), dots([(-8, -10.5), (-14.6, -8)], INK, 1.5),
             line('M5 9q-9 0-6-6M-3-2q-3 4-7 2', WALNUT, .5), use('acorn', -12, 0, .5),
-            path('M-10 11l1-7 6 1 3 6z', '#f0d49c', stroke=OAK, stroke_width=.3),
-            strew('shaving', [(-26, 20), (-12, 21), (2, 20), (16, 19), (24, 20)], .4, .6)]
+            path('M-10 11l1-7 6 1 3 6z', '#f0d49c', stroke=OAK, stroke_width=.3)]
 
 
 def dormouse():
@@ -175,14 +174,12 @@ def dormouse():
             rod('M-25-2Q0 5 25-2', PINE, 2.4), rod('M20-3q10 1 8 10t3 8', fur, 3), ball(-5, -1, 2.2, 1.6, '#f0b8a0', edge=.2)]
 
 
-def tea_things():
-    cup = [shape('M-5-6H5C5 1-5 1-5-6z', OAK, edge=.3), oval(0, -6, 5, 1.4, '#6a2c14', stroke=PINE, stroke_width=.5),
-           line('M5-5q4 1-1 3.5', OAK, .9), line('M-3-3h6', WALNUT, .8, dash='.1 1.5')]
-    return [shadow(0, 15, 24, 3), rod('M12-2q10-2 8 6t-9 6', CREAM, 2), shape('M-6 10C-16 9-13 0-19-4l3-1c4 3 4 7 9 6z', CREAM, edge=.4),
-            ball(3, 5, 11, 10, CREAM), shape('M-10-2C-8-17 14-17 16-2Q3 1-10-2z', '#d8402e'),
-            dots([(-3, -6), (4, -10), (10, -5), (3, -4)], CREAM, 2.4), ball(3, -15, 2, 2, GOLD, edge=.2),
-            path('M0 14V9a3 3 0 0 1 6 0v5z', '#2f8a70'), dots([(-3.5, 5), (9.5, 5)], '#e8a838', 3), group(cup, at=(-13, 16)),
-            line('M-18-8q-4-4 0-8t-1-8', '#ffffff', 1.4, .3)]
+def show_plate():
+    """The dresser's painted plate, which stands in the groove of its shelf behind a brass rail."""
+    return [shadow(2, 15, 24, 3), ball(0, -2, 17, 17, CREAM, 'ball', .5), ring(0, -2, 14.6, 14.6, '#38688c', 2.2),
+            ring(0, -2, 14.6, 14.6, CREAM, .8, .9, '.1 2.6'), ring(0, -2, 11, 11, '#c84038', .6),
+            group(use('toadstool', 0, 5, .62), at=(0, 0)), [use('leaf', side * 6, 4, .42, side * 70, fill=GREENS[0]) for side in (-1, 1)],
+            rod('M-24 9H24', GOLD, 1.6), rod('M-20 9v6M20 9v6', GOLD, 1.4), dots([(-20, 9), (20, 9)], GOLD, 2.4)]
 
 
 def books():
@@ -207,8 +204,7 @@ def cabbage():
                                          (-92, .9, '#9464b0'), (92, .9, '#9464b0'))]
     return [shadow(5, 34, 32, 7), shape('M-19 8h38l-5 25q-14 5-28 0z', CLAY, 'post'), block(-22, 4, 44, 8, CLAY, 'post', 2),
             line('M-15 21l4-3 4 4 4-4 4 4 4-4 4 4 5-3', CREAM, .9), leaves, ball(0, -5, 14, 12, '#a068b8'),
-            line('M-12-1Q-2-4 4-16M12 0Q6-6-2-7', '#e8d0f0', .7),
-            rod('M30 34l8-20', OAK, 2.4), shape('M30 28l5 2q-1 9-8 10-2-6 3-12z', STEEL, edge=.3)]
+            line('M-12-1Q-2-4 4-16M12 0Q6-6-2-7', '#e8d0f0', .7)]
 
 
 def geode():
@@ -259,13 +255,6 @@ def storm_lantern():
             shape('M-8-7H8l3 7Q0 3-11 0z', COPPER, 'post', .4), dots([(-4, -27), (0, -27.4), (4, -27)], '#ffe8a0', 1)]
 
 
-def watering_can():
-    return [shadow(2, 0, 20, 4), rod('M9-19c13-3 12 14 1 14', '#7c98a0', 1.8), shape('M-9-4L-21-21l2-2 11 11z', '#7c98a0', 'slab', .4),
-            group(ball(0, 0, 4.4, 2, GOLD, edge=.3), at=(-21, -23), turn=-42),
-            shape('M-9-22H9L11 0Q0 4-11 0z', '#7c98a0', 'post', .5), ball(0, -22, 9, 2.2, '#2c5060', 'pit', .5),
-            line('M-9.4-17Q0-14 9.4-17M-10.6-4Q0-1 10.6-4', '#40545c', .7), use('leaf', 0, -4, .5, fill=GOLD)]
-
-
 def seedling():
     shoots = [use('leaf', 0, -13, .42, turn, fill=colour) for turn, colour in zip((-58, 52, -6), GREENS)]
     return [shadow(1, 0, 9, 2.4), line('M0-8v-6', GREENS[1], .8), shoots, shape('M-5-8H5L3.6 0Q0 1.4-3.6 0z', CLAY, 'post', .4),
@@ -288,5 +277,4 @@ def acorn_sack():
     return [shadow(4, 0, 30, 6), shape('M-14-32C-28-10-24 3 0 3S28-10 14-32z', '#b09868'),
             strew('acorn', scatter(10, -11, -38, 11, -33), .7, .8), rod('M-16-32Q0-25 16-32', '#c0a878', 4.5),
             block(-2, -18, 12, 11, '#7a8c58'),
-            line('M-1-17h10v9h-10z', CREAM, .5, dash='1 1.3'), line('M-12-24q-5 10-3 18', WALNUT, .7, .5),
-            strew('acorn', [(-26, 3), (-34, 7), (22, 6)], .7, .8)]
+            line('M-1-17h10v9h-10z', CREAM, .5, dash='1 1.3'), line('M-12-24q-5 10-3 18', WALNUT, .7, .5)]
