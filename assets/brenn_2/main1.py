@@ -266,15 +266,20 @@ def hand_shrine():
               group(recess(1, *CUP_IN_PALM), tw_on="zoom6"), solid("M-17 85V62q0-8 17-8t17 8v23z", "#1c100c"), moss(-34, 87, 12, 2), id="hand-shrine")
 
 
-def hand_clip():
-    """The cup settles in the palm and bares the finger's place; the mended hand tips it, and what runs down opens the plinth."""
+def hand_clip(room=False):
+    """The cup settles in the palm and bares the finger's place; the mended hand tips it, and what runs down opens the plinth.
+
+    The room's hand bares no hollow for the finger, which is only taken in the close view, and its cup glints at the
+    room's size."""
     def shutter(side):
         return group(solid(f"M0 85V54q{side * 17} 0 {side * 17} 8v23z", face("#988464")),
                      groove(f"M0 61q{side * 15} 8 0 18M0 66q{side * 6} 4 0 8", .7),
                      tw_pivot=f"{side * 17} 70", tw_keys="29:; 38: scalex .12")
     return at(*HAND_AT,
-              area(-46, -44, 92, 134), group(recess(5, *MISSING_FINGER), tw_on="4-", tw_keys="4: alpha 0; 8: alpha 1"),
-              group(glow(0, 70, 19, "#ffb850", .8, 16), tw_on="29-"), reward(6, 0, 70, .5, reach=16, shown=3, tw_on="29-"), shutter(-1), shutter(1),
+              area(-46, -44, 92, 134),
+              [] if room else group(recess(5, *MISSING_FINGER), tw_on="4-", tw_keys="4: alpha 0; 8: alpha 1"),
+              group(glow(0, 70, 19, "#ffb850", .8, 16), tw_on="29-"), reward(6, 0, 70, .5, reach=16, shown=1 if room else 3, tw_on="29-"),
+              shutter(-1), shutter(1),
               group(line(ellipse(0, 0, 39.5) + spokes(0, 0, 41, 44, 48), "#78f4e8", .8), tw_on="15-", tw_keys="15: alpha 0; 21: alpha 1",
                     clip_path="url(#above-wrist)"),
               group(glow(1, 15, 20, "#ffd070", .7), tw_on="2-8", tw_keys="2: alpha 0; 5: alpha 1; 8: alpha 0"),
@@ -320,7 +325,8 @@ write_scene(
     hand_shrine(), overgrowth(), knapping_table(), brazier(), wood_basket(), fallen_column(),
     reward(1, 135, 284, .44, name="loose-cup", shown={"1 main1": 1, "zoom1": 4.4}), reward(4, 115, 408, .55, 35, name="loose-knife", reach=17, shown={"1 main1": 1, "zoom4": 4.6}),
     reward(7, 508, 444, .55, 8, name="loose-pipe", reach=17, shown={"1 main1": 1, "zoom7": 4.6}),
-    reward(16, 284, 432, .66, 0, name="loose-wood", reach=18, shown={"1 main1": 1, "zoom16": 4.4}), hand_clip(), light(),
+    reward(16, 284, 432, .66, 0, name="loose-wood", reach=18, shown={"1 main1": 1, "zoom16": 4.4}),
+    group(hand_clip(), tw_on="1 zoom6"), group(hand_clip(room=True), tw_on="main1 zoom7"), light(),
     group([use("flames", *place) for place in [(258, 213, .9), (446, 213, .9), (224, 408, 1.35)]], id="fires"),
     camera(1, 134, 262, 4.4, button="98 222 72 80"), camera(4, 112, 416, 4.6, button="62 388 102 62"),
     camera(6, 586, 314, 3, button="542 242 90 142"),

@@ -10,8 +10,11 @@ SOCKET_ITEMS = [10, 12, 15, 17, 19, 21]  # of a1 to a6, clockwise from the top
 DOOR_RADIUS = 62
 
 
-def great_door():
-    """A stone wheel with six sockets, bolted from a sun niche and a moon niche."""
+def great_door(hollows=True):
+    """A stone wheel with six sockets, bolted from a sun niche and a moon niche.
+
+    Without `hollows` it is the wheel as the room sees it: the sockets take their symbols only in the close view, so the
+    room shows them as plain rounds, and a drop there is not invited."""
     def niche(x, cup, sign):
         return [carved(voussoirs(x, -6, 15, 21, 7, "ochre"), solid(archway(x, 22, 15, 43), "ochre"), slab(x, 23, 20, 5, depth=3),
                        solid(f"M{x - 14} 28h28l-9 12h-10z", "ochre"), ball(x, -40, 10.5, "lapis")),
@@ -34,7 +37,7 @@ def great_door():
                     [[ball(x, y, 16.5, "gold"), ball(x, y, 14.8, "ochre")] for x, y in places], ball(0, 0, 15, "bronze"),
                     ball(0, 0, 11.5, "lapis")),
              line(spiral(0, 0, 9, 3), "#ffd878", 1), dots([polar(59.8, a) for a in range(5, 360, 10)], "#e8c070", 1.5),
-             [recess(n, x, y, .44) for n, (x, y) in zip(SOCKET_ITEMS, places)],
+             [recess(n, x, y, .44) for n, (x, y) in zip(SOCKET_ITEMS, places) if hollows],
              [group(glow(x, y, 17, "amber", .6), item(n, x, y, .44), tw_name=f"a{i + 1}", tw_hidden="")
               for i, (n, (x, y)) in enumerate(zip(SOCKET_ITEMS, places))],
              group(glow(0, 0, 22, "teal"), line(ellipse(0, 0, 57.5), "#9ffff0", 1.2), tw_on="2-")]
@@ -153,5 +156,8 @@ def relief_thumbnail():
 
 def targets():
     props, clips = zip(great_door(), corded_relic(), headless_priest(), altar(), relief_thumbnail())
-    views = "main4 zoom21", "main4 zoom5", "main4 zoom19", "main4 zoom20", "main4 zoom30"
-    return props, group(map(seen_in, views, clips), seen_in("main4 zoom13", reward(13, 207, 421, .42, name="loose-jade-cup", shown={"1 main4": 1, "zoom13": 5.4})), id="live")
+    views = "zoom21", "main4 zoom5", "main4 zoom19", "main4 zoom20", "main4 zoom30"
+    # The room has a lock of its own, the same but for the sockets' hollows; each view restores it from the game.
+    room_lock = group(great_door(hollows=False)[1], tw_on="main4")
+    return props, group(map(seen_in, views, clips), room_lock,
+                        seen_in("main4 zoom13", reward(13, 207, 421, .42, name="loose-jade-cup", shown={"1 main4": 1, "zoom13": 5.4})), id="live")
