@@ -293,6 +293,23 @@ class Check {
     for (const std::string& flag : rule.flags) {
       require(target->second.stepOf(flag).has_value(), "no step is done by '" + flag + "'");
     }
+    // A set's target shows the items that are in by what is no longer held.
+    if (rule.items.size() > 1) {
+      require(!rule.keepsItem, "a set keeps no item");
+      for (const int item : rule.items) {
+        const auto usedHere = [item](const DropRule& other) {
+          return std::ranges::count(other.items, item) > 0;
+        };
+        require(std::ranges::count_if(table_.drops, usedHere) == 1,
+                "item " + std::to_string(item) + " of a set is dropped elsewhere too");
+        for (const auto& [name, clip] : table_.clips) {
+          for (const Reward& reward : clip.rewards) {
+            require(std::ranges::count(reward.usesUp, item) == 0,
+                    "item " + std::to_string(item) + " of a set is used up by '" + name + "'");
+          }
+        }
+      }
+    }
   }
 
   void eye(const EyeRule& rule) {

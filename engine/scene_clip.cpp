@@ -126,6 +126,19 @@ void SceneClip::showSockets() {
       socket->visible = level_.state.isSet(flag);
     }
   }
+  // A set fills its sockets in the tables' order, whichever item came; so the art may also show
+  // each item that is in at its own place, as the part `placed<item>`. An item of a set is used
+  // nowhere else, so one that has been taken and is no longer held is in.
+  const std::vector<int> held = level_.state.items();
+  for (const DropRule& drop : level_.table.drops) {
+    if (drop.target != rule_.key || drop.items.size() < 2) continue;
+    for (const int item : drop.items) {
+      if (Clip* part = clip_.find("placed" + std::to_string(item))) {
+        part->visible =
+            level_.state.isSet(takenFlag(item)) && std::ranges::find(held, item) == held.end();
+      }
+    }
+  }
 }
 
 void SceneClip::offer(const Reward& reward) {

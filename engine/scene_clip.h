@@ -45,6 +45,7 @@ class SceneClip : public std::enable_shared_from_this<SceneClip> {
   void finish(const Step& step);
   void spend(const Step& step);
   void awaitStart(const Step& step);
+  /// The sockets that the flags fill, and the items of a set that are in, each in its own place.
   void showSockets();
   void offer(const Reward& reward);
   int restFrame(int stepsDone) const;

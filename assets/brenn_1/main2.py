@@ -377,7 +377,7 @@ def specimen_lock():
         for number, x in ((1, -3.4), (2, 3.4)):
             lamp(number, (x, -41.5), 2.1)
         for x, item, size in BUGS:
-            with group(tw_on='2-'):
+            with group(tw_name=f'placed{item}', tw_hidden=''):
                 use(f'item{item}', (x, -19), size, surface='cast')
         pickup('pt1', 21, (0, -17), .31, shown=5.5, tw_on='2-')
         for side in (1, -1):

@@ -1,8 +1,7 @@
 """The conservatory's four locks. Each gives its still body and the clip of its moving parts.
 
-Any item of a set fills the next socket, whichever was dropped, so the art cannot tell which items are in until
-all are. Each lock therefore shows a hollow for each of its items, and a row of lamps that light one by one as
-items go in; when the last is in, every item shows in its own hollow and the lock opens.
+Any item of a set fills the next socket, whichever was dropped, so the sockets are a row of lamps that light one by
+one as items go in. Each item shows in its own hollow from its drop on, and when the last is in the lock opens.
 """
 from kit.drawing import define_gradient, disc, group, oval, path, rect, ring
 
@@ -39,8 +38,8 @@ LABELS = []  # the room's, set by `targets`
 
 
 def placed(places, across):
-    """Every item in its own hollow, from the drop that fills the last socket on."""
-    return group([item(number, x, y, across) for number, x, y in places], tw_on="2-7")
+    """Every item in its own hollow from its own drop on: the engine shows `placed<item>` once that item is in."""
+    return [group(item(number, x, y, across), tw_name=f"placed{number}", tw_hidden="") for number, x, y in places]
 
 
 def lamps(places, r=2):

@@ -159,7 +159,7 @@ def hollow(item, at, scale, turn=0, trace=.15):
 def lamp(number, at, r):
     """Socket a<number> of a target that takes a set of items in any order: a lamp, lit once one more has gone in.
 
-    The items show in their hollows only when the last one is in, for until then the art cannot tell which are.
+    The lamps count; each item shows in its own hollow, as the part `placed<item>`, once it is in.
     """
     with group(at=at, tw_name=f'a{number}', tw_frames=2):
         disc(.3 * r, .5 * r, 1.5 * r, '#05040c', alpha=.45)

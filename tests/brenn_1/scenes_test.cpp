@@ -60,6 +60,33 @@ TEST_F(House, CapsTheLocksInTheRoomsUntilTheyHaveTheirItems) {
   EXPECT_EQ(checked, caps.size());
 }
 
+// A set fills its lamps in order, whichever item came, and each item shows in its own hollow from
+// its drop on, after a restart too.
+TEST_F(House, ShowsEachItemOfASetInItsOwnHollowAsItGoesIn) {
+  play(player, upTo(solution(), "use item 7"));
+  player.goTo("zoom31");
+  EXPECT_FALSE(player->shows("box5.placed7"));
+  EXPECT_FALSE(player->shows("box5.placed8"));
+
+  player.drop(8, "box5");  // the ladybird, the second in the tables' order
+  player.calm();
+  EXPECT_FALSE(player.holds(8));
+  EXPECT_TRUE(player->shows("box5.a1"));
+  EXPECT_TRUE(player->shows("box5.placed8"));
+  EXPECT_FALSE(player->shows("box5.placed7"));
+
+  player.restart();
+  player.startPlaying();
+  player.goTo("zoom31");
+  EXPECT_TRUE(player->shows("box5.placed8"));
+  EXPECT_FALSE(player->shows("box5.placed7"));
+
+  player.drop(7, "box5");
+  player.calm();
+  EXPECT_TRUE(player->shows("box5.placed7"));
+  EXPECT_TRUE(player->shows("box5.placed8"));
+}
+
 TEST_F(House, KeepsAnExaminedItemsRewardWhenKilledDuringItsFlight) {
   play(player, upTo(solution(), "take item 7"));
   player->tap("box12.pt1");

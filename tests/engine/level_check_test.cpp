@@ -38,4 +38,36 @@ TEST(LevelCheck, RefusesInstancesThatGoTooEarlyOrStayTooLong) {
   }
 }
 
+// A set's target tells the items that are in by what is no longer held, so nothing else may take
+// them.
+TEST(LevelCheck, RefusesAnItemOfASetThatIsAlsoUsedElsewhere) {
+  const player::Player player;
+  const auto package = runtime::Package::open(player.options.directories.appDir / "brenn_1");
+  const engine::LevelTable table = engine::readLevelTable(*package->read(engine::kLevelFile));
+  const auto set =
+      std::ranges::find_if(table.drops, [](auto& drop) { return drop.items.size() > 1; });
+  ASSERT_NE(set, table.drops.end());
+  const int item = set->items.front();
+
+  engine::LevelTable droppedTwice = table;
+  const auto single =
+      std::ranges::find_if(droppedTwice.drops, [](auto& drop) { return drop.items.size() == 1; });
+  single->items.push_back(item);
+  EXPECT_THROW(engine::checkLevel(droppedTwice, package->library()), engine::LevelError);
+
+  engine::LevelTable usedUp = table;
+  for (auto& [name, clip] : usedUp.clips) {
+    if (!clip.rewards.empty()) {
+      clip.rewards.front().usesUp.push_back(item);
+      break;
+    }
+  }
+  EXPECT_THROW(engine::checkLevel(usedUp, package->library()), engine::LevelError);
+
+  engine::LevelTable kept = table;
+  std::ranges::find_if(kept.drops, [](auto& drop) { return drop.items.size() > 1; })->keepsItem =
+      true;
+  EXPECT_THROW(engine::checkLevel(kept, package->library()), engine::LevelError);
+}
+
 }  // namespace
