@@ -294,7 +294,7 @@ def pitcher_plant():
                   oval(0, 0, 4, 1.7, "#2a0f18", stroke="#c8384c", stroke_width=1.1), use("leaf", 0, -1.5, 30, .38, "#b04a4c"), size=size)
 
     return prop("pitcher-plant", 632, 350, shadow(0, 36, 30), rod("M0 4V26M0 24Q-10 26-16 36M0 24Q10 26 16 36M0 24V39", IRON, 3),
-                turned("M31 0L31 3", barrel(STONE)), oval(0, 0, 31, 6, face("#b7c2c4")), shadow(14, 0, 13), shadow(-10, 1, 10),
+                turned("M31 0L31 3", barrel(STONE)), oval(0, 0, 31, 6, face("#b7c2c4")), shadow(14, 0, 13),
                 pot(15, 0, .85, "#3f7478"), rod("M15-17Q18-38 6-48", "#5f8a44", 1.4), spray(rng, "leaf", 15, -18, 5, .8, 60),
                 use("leaf", 8, -46, -70, .8, GREENS[1]), use("leaf", 12, -40, 60, .75, GREENS[3]),
                 line("M-7-52Q-15-52-13-44M26-48Q32-46 30-36", "#7fa850"), pitcher(-12, -45, .85), pitcher(30, -36, .95))

@@ -189,7 +189,7 @@ def chart_desk():
                 line("M-66 10.5H50M-66 15H50", "#341d12", .4),
                 path("M-49-18H61L51 6H-66z", face("#2f6a58"), stroke=GOLD, stroke_width=.5),
                 path("M-27-17H34L28 6H-38z", face(CREAM)), rod("M-27-17L-38 6", "#e0cfa4", 3),
-                line("M14-5q3-2 5 0t-5 4-9-4 13-7 11 8", "#5a3c22", .4), nested(furnish.handwriting)(-28, -4, 15, 5), shadow(-2, -4, 12),
+                line("M14-5q3-2 5 0t-5 4-9-4 13-7 11 8", "#5a3c22", .4), nested(furnish.handwriting)(-28, -4, 15, 5),
                 pile(-43, -8, 2, 22, 4),
                 oval(46, -10, 7, 2.2, ball(BRASS)), candle(46, -10, 16))
 

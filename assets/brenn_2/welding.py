@@ -48,7 +48,9 @@ def bellows():
                line("M-52 54L-90 36M-52 55L-93 45M-52 56L-95 54", INK, .7, .7),
                line("M-52 54L-98 40M-52 55L-100 50", "#f49878", .5, .6)]
     hand = [flat("M-4.5 0h8.5v4q0 4-4.2 4T-4.5 4z", "#fff4d0"), line("M-3.6 1V-5M-1.3 1V-7.5M1 1V-7M3.2 1V-4.5M3 5L7 1", "#fff4d0", 1.8)]
-    plate = group(glow(-84, 19, 26, "teal", .8), carved(ball(-84, 19, 13, "gold"), ball(-84, 19, 10.8, "lapis")), at(-84.5, 19, hand),
+    # The plate glows only while it waits to be pressed; once the bellows have worked, it is plain.
+    plate = group(group(glow(-84, 19, 26, "teal", .8), tw_on="1"), carved(ball(-84, 19, 13, "gold"), ball(-84, 19, 10.8, "lapis")),
+                  at(-84.5, 19, hand),
                   group(beckon(-84, 19, 13), tw_on="1"), area(-104, 2, 56, 50), tw_name="mc")
     return [keyed(folds, leather, pivot="-50 58"), cord("M-102 58H-50", "timber", 3),
             keyed(pumps, cord("M-50 53L-99 28", "timber", 3.6), dots([(-58 - i * 6, 49 - i * 3.06) for i in range(7)], "#ffd878", 1), plate,
@@ -75,7 +77,10 @@ def fusing():
               for first in (51, 57, 63, 69)]
     # Once the sun is cast, its bed is smooth gold-washed stone, so that the mould looks spent when the sun is taken.
     spent = fade_in(70, 80, carved(ball(0, 0, 25.5, "ochre")), line(ellipse(0, 0, 19) + ellipse(0, 0, 11), "#a87838", .6, .5))
-    return at(*MOULD, fade_in(10, 30, line(ellipse(0, 0, 29.5), "#ff7a28", 1.6), glow(0, 0, 50, "ember", .45)), spent,
+    # The mould glows while the gold melts and cools, and is cold by the time the sun can be taken.
+    heat = keyed("10: alpha 0; 30: alpha 1; 80:; 94: alpha 0", line(ellipse(0, 0, 29.5), "#ff7a28", 1.6), glow(0, 0, 50, "ember", .45),
+                 on="10-94")
+    return at(*MOULD, heat, spent,
               keyed("50: scale .1; 66: scale 1; 76:; 84: alpha 0", glow(0, 0, 40, "amber"), flat(star, "#ffb838"),
                     at(0, 0, flat(star, "#fff4b8"), scale=.7), on="50-84"), pieces, sparks,
               keyed("70: alpha 0; 80: alpha 1; 86:; 95: scale 1.15", item(20, 0, 0, .92), on="70-95"),
