@@ -131,7 +131,8 @@ def altar():
                solid(box(-32, -17, 64, 8), "lapis"), line(box(-30.5, -15.5, 61, 5), "#e8b858", .6), id="altar")
     lid = [solid("M-33-16l2-13Q0-36 31-29l2 13z", "lapis"), line("M-30-18l1.5-9.5Q0-33.5 28.5-27.5L30-18z", "#e8b858", .7),
            both_sides(cord("M18-17v-14", "gold", 2), use("gilt-star", 24.5, -23), use("gilt-star", 11, -24)), ball(0, -24, 3.6, "violet")]
-    clip = at(358, 396, reward(21, 0, -23, .62, 50, reach=19, shown=4, tw_on="5-10"), keyed("5:; 9: y -15 scaley .55", lid, pivot="0 -17"),
+    # The sceptre lies over the raised lid, so that its glint is not hidden under it.
+    clip = at(358, 396, keyed("5:; 9: y -15 scaley .55", lid, pivot="0 -17"), reward(21, 0, -23, .62, 50, reach=19, shown=4, tw_on="5-10"),
               keyed("2: alpha 0 scale 1.4 rotate -45; 5: alpha 1 scale 1 rotate 0", item(20, 0, 17, .48),
                     pivot="0 17", on="2-"),
               area(-56, -36, 112, 76), tw_name="rod-casket", tw_frames=10)
