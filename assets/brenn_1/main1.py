@@ -397,7 +397,8 @@ def door():
 
 def door_cap():
     """In the room the medallion's flower-shaped lock lies under a plain brass cap: its close view shows it, and takes the flower."""
-    with group('door-cap', (614, 261), tw_name='door-cap', tw_on='main1', tw_touch='none'):
+    with group('door-cap', (614, 261), tw_name='door-cap', tw_on='main1', tw_touch='none'), group('door-cap-face'):
+        # The intro shows the door with this face, as the room does.
         disc(0, 0, 22.6, face('#dba848'), '#6d4212', .6)
         disc(0, 0, 16.5, None, '#8a5a1c', .9)
         disc(0, 0, 15.5, None, '#fbe7a8', .5, .7)

@@ -225,9 +225,10 @@ def traveller_in_study():
 
 def study_shot():
     first = TO_STUDY + 1
-    room = clip([piece(0, 0, 284, 480), piece(276, 0, 524, 480)], detail=1.4)
+    cap = f'<use href="{STUDY}#door-cap-face" transform="translate(614 261)"/>'  # the lock as the room shows it
+    room = clip([piece(0, 0, 284, 480), piece(276, 0, 524, 480), cap], detail=1.4)
     door = swinging_door([key(1, scalex=.2), key(SLAM - 7), key(SLAM, "in", scalex=1), key(SLAM + 2, scalex=.95), key(SLAM + 4, scalex=1)],
-                         f"{first}-{SLAM + 4}")
+                         f"{first}-{SLAM + 4}", mounted=[cap])
     dust = [moment([oval(0, 0, 30, 16, "url(#cool)", .7)], 614 + 36 * side, 348,
                    [key(SLAM, scale=.3), key(SLAM + 22, "out", x=44 * side, y=-8, scale=1.5, alpha=0)])
             for side in (-1, -.4, .4, 1)]
