@@ -30,8 +30,7 @@ def fuse():
     with close_up('fuse-bench'):
         wallpaper('#23606a')
         shelf(-92, -42, 62)
-        books(-89, -50, -42, 22)
-        jar(-40, -42, 5, 16, '#8c4a7a')
+        books(-89, -50, -42, 22)  # only books: a bottle on the shelf passed for one to take
         note(52, -62, 5)
         table(WOOD)
         leyden_jar(-96, 24, 38)
