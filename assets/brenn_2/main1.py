@@ -209,12 +209,17 @@ def knapping_table():
 
 
 def brazier():
+    """A fire bowl hewn with its stem from one stone and set in the floor; it burns oil from below and wants no feeding."""
+    bowl = "M-29-10Q-27 9 0 11 27 9 29-10z"
     return at(224, 418,
-              shadow(0, 38, 38), cord("M0 6v30", "#584838", 3),
-              cord("M-13 2c-14 14 2 22-8 38q-5 2-5-3M13 2c14 14-2 22 8 38q5 2 5-3M-15 22q15 6 30 0", BRONZE, 2.8),
-              solid("M-25-10C-23 12 23 12 25-10z", globe(BRONZE)), groove(zigzag(-18, -1, 6, 6, 3), .6),
-              solid(ellipse(0, -10, 25, 5), "#681c08"), line(ellipse(0, -10, 25, 5), "#e8bc68", 1.3),
-              pebbles(0, -11, 17, 2, 16, 4, "#f06820"), id="brazier")
+              shadow(0, 40, 40, 9),
+              group(rough_block(-27, 31, 54, 10, GREY, 1, 4), solid("M-12 32Q-8 20-10 7H10Q8 20 12 32z", face(SAND), .5),
+                    solid(bowl, globe(SAND), .6), filter="url(#pitted)"),
+              groove("M-10 14q10 2 20 0M-11 25q11 2 22 0" + zigzag(-19, -1, 6, 6.3, 3), .6),
+              groove(spiral(-17, 36, 3, 1.6) + spiral(17, 36, 3, 1.6, -1), .5),
+              solid(ellipse(0, -10, 29, 5.5), face(SAND), .6), flat(ellipse(0, -10, 24, 4), "#3a140a"),
+              flat(ellipse(0, -10.5, 21, 3), "#ff9c30", .9), flat(ellipse(0, -11, 13, 1.8), "#ffe8a0", .9),
+              moss(-22, 41, 9, 2), id="brazier")
 
 
 def wood_basket():
@@ -224,7 +229,7 @@ def wood_basket():
                line(ellipse(0, -8, 23, 6), "#a87c40", 1.8),
                cord("M-12-4l-8-12M14-4l9-11M17-9l1-8", OAK, 1), solid("M-23-8q23 9 46 0l-4 17q-19 7-38 0z", barrel("#6c4824")), weave,
                cord("M-23-8q23 9 46 0", "#c89850", 2),
-               glow(17, 2, 10, "#0c0812", .5, 12), cord("M24 14l12-3M-30 12l9 4", OAK, 1), id="wood-basket")]
+               glow(17, 2, 10, "#0c0812", .5, 12), id="wood-basket")]
 
 
 def fallen_column():

@@ -1,7 +1,7 @@
 """The ossuary's furnace, dead king and mosaic: each a still part and a clip."""
 import math
 
-from kit.drawing import area, at, ellipse, group, spiral, tag, use, zigzag
+from kit.drawing import area, at, box, ellipse, group, spiral, tag, use, zigzag
 
 from painting import INK, barrel, beads, cord, dots, face, flat, globe, glow, groove, line, shadow, solid
 from props import recess, reward
@@ -38,8 +38,11 @@ def furnace():
               solid("M-47-95c-3 18 4 27 19 27s22-9 19-27z", globe("#585460")), groove(zigzag(-44, -82, 6, 5.4, 4), .6),
               solid(ellipse(-28, -95, 19, 4), "#20181c"), line(ellipse(-28, -95, 19, 4), "#9890a0", 1.2),
               pebbles(-28, -96, 12, 1.5, 12, 3.6, GOLD),
-              at(-68, -10, solid("M0 0l-22-15q-7 13 0 24z", face("#7c4828")), line("M-2 0l-21-8M-2 0l-23-2M-2 0l-22 5", INK, .5),
-                 cord("M0-1l-22-15-6-2M0 1l-22 8-6 0", "#a87844", 2), cord("M0 0h7", GOLD, 2.5)),
+              # The bellows are built on: they rest on a stone post and an iron strap rivets their nose into the kiln's foot.
+              at(-68, -10, rough_block(-20, 7, 12, 10, GREY, .3, 2),
+                 solid("M0 0l-22-15q-7 13 0 24z", face("#7c4828")), line("M-2 0l-21-8M-2 0l-23-2M-2 0l-22 5", INK, .5),
+                 cord("M0-1l-22-15-6-2M0 1l-22 8-6 0", "#a87844", 2), cord("M0 0h7", GOLD, 2.5),
+                 solid(box(2, -3.5, 8, 7), "iron", .3), dots([(4, -1.8), (8, -1.8), (4, 1.8), (8, 1.8)], "#d8d0c4", .8)),
               pebbles(-26, 10, 34, 3, 16, 3, "#383038"), id="furnace")
 
 

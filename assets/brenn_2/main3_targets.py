@@ -108,7 +108,10 @@ def cold_hearth():
               ball(0, -9, 27, "gold", 4), oval(0, -9, 24, 2.8, "#3a2412")]
     fixed = at(92, 416, shadow(4, 45, 56), flat(archway(0, 37, 22, 29), "#b89868"), glow(0, 9, 22, "dark", .7, 9), carved(hearth),
                group(recess(16, 0, 24, .42), tw_on="zoom17"),
-               dots(scatter(0, 36, 18, 1.2, 44), "#9a928c", 1.2), cord("M40 40L47 2q3-5 5 0", "iron", 1.2), id="cold-hearth")
+               dots(scatter(0, 36, 18, 1.2, 44), "#9a928c", 1.2),
+               # Iron cramps hold the arch's feet to the apron; nothing of iron stands free by it.
+               [[solid(box(x - 5, 33.5, 10, 6), "iron", .3), dots([(x - 3, 35.4), (x + 3, 35.4), (x - 3, 37.8), (x + 3, 37.8)], "#d8d0c4", .9)]
+                for x in (-27.5, 27.5)], id="cold-hearth")
     ice = [flat("M-21-8L-22-28L-12-40L4-43L18-35L22-18L20-8Q0-4-21-8z", "#8fdcff", .58),
            flat("M-22-28L-12-40L4-43L-2-33L-14-26z", "#fff", .6), flat("M18-35L22-18L20-8L11-7L13-27z", "#2a7cb0", .45),
            line("M-21-8L-22-28L-12-40L4-43L18-35L22-18L20-8M-14-26l-1 19M-2-33L13-27L18-35M-8-22l5 4-2 5M6-16l4 3", "#f0ffff", .5, .9),

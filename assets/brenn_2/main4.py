@@ -108,8 +108,9 @@ def aisle():
 
 
 def brazier():
-    return group(shadow(2, 52, 26), cord("M0 8V47", "bronze", 2), both_sides(cord("M9 6C20 16 2 30 14 49q3 3 6 0", "bronze", 2.6)),
-                 cord("M-9 28q9 4 18 0", "gold", 1.6),
+    """A bronze fire bowl set on a stone post that stands in the floor: a fire kept, not one to feed."""
+    return group(shadow(2, 52, 26), carved(slab(0, 42, 15, 8, depth=3), drum(0, 8, 8, 34), groove("M-8 20q8 2 16 0M-8 30q8 2 16 0", .5),
+                                           groove(spiral(0, 46, 2.6, 1.6), .4)),
                  solid(symmetric("M0-3L19-3Q16 11 0 11"), "bronze"), ball(0, -3, 19, "gold", 3.4), oval(0, -3, 16, 2.2, "#ff6a20"),
                  dots([(x, 4 - x * x / 70) for x in range(-12, 13, 4)], "#ffe0a0", 1.3),
                  use("flames", -7, -2, .8), use("flames", 7, -2, .9), use("flames", 0, -1, 1.3), id="sanctum-brazier")

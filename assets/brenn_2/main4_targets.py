@@ -8,6 +8,18 @@ from stonework import drum, inscription, slab, voussoirs
 
 SOCKET_ITEMS = [10, 12, 15, 17, 19, 21]  # of a1 to a6, clockwise from the top
 DOOR_RADIUS = 62
+SCEPTRE = 21
+
+
+def sceptre_hollow(number, x, y, scale):
+    """The sceptre's bed, which a long handle with a round end could be taken for: its orb is stained violet, its crown
+    and heel are lined in gold, and its spiral bands are cut into the shaft."""
+    bands = "M-3.4-8l6.8-3M-3.3-2l6.6-3M-3.2 4l6.4-3M-3.1 10l6.2-3M-3 16l6-3M-3 22l6-3"
+    gilt = "M-7.5-23q2 4 4.5 3l3-3 3 3q2.5 1 4.5-3 0 7-3.5 8v2h-8v-2q-3.5-1-3.5-8zM-3.6 26h7.2v3L0 33l-3.6-4z"
+    return [recess(number, x, y, scale),
+            at(x, y, at(0, 0, line(bands, "#b070f0", 1.7, .6), line(bands, INK, .5, .5, transform="translate(0 1.2)"),
+                        oval(0, -24, 6.2, 6.2, "#7c3cc0", .55), line(ellipse(0, -24, 4.2), "#e4c4ff", .7, .55),
+                        line(gilt, "#f0c860", .9, .8), turn=40), scale=scale)]
 
 
 def great_door(hollows=True):
@@ -37,7 +49,7 @@ def great_door(hollows=True):
                     [[ball(x, y, 16.5, "gold"), ball(x, y, 14.8, "ochre")] for x, y in places], ball(0, 0, 15, "bronze"),
                     ball(0, 0, 11.5, "lapis")),
              line(spiral(0, 0, 9, 3), "#ffd878", 1), dots([polar(59.8, a) for a in range(5, 360, 10)], "#e8c070", 1.5),
-             [recess(n, x, y, .44) for n, (x, y) in zip(SOCKET_ITEMS, places) if hollows],
+             [(sceptre_hollow if n == SCEPTRE else recess)(n, x, y, .44) for n, (x, y) in zip(SOCKET_ITEMS, places) if hollows],
              [group(glow(x, y, 17, "amber", .6), item(n, x, y, .44), tw_name=f"a{i + 1}", tw_hidden="")
               for i, (n, (x, y)) in enumerate(zip(SOCKET_ITEMS, places))],
              group(glow(0, 0, 22, "teal"), line(ellipse(0, 0, 57.5), "#9ffff0", 1.2), tw_on="2-")]

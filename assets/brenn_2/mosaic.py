@@ -2,7 +2,7 @@
 import math
 import random
 
-from kit.drawing import at, ellipse, gradient, group, spokes, star, tag, transform, write_sheet
+from kit.drawing import at, ellipse, gradient, group, spiral, spokes, star, tag, transform, write_sheet
 
 from painting import INK, beads, flat, line, solid
 
@@ -21,16 +21,22 @@ def land():
 
 
 def sun():
+    """The sun's rays lean a little, and the eye looks along them: no tile is the mirror of another."""
     def flame(turn, colour, reach):
-        return solid(f"M-19-90Q-16-{reach - 26} 0-{reach} 16-{reach - 26} 19-90z", colour, 1.5, transform=transform(0, 0, 1, turn))
+        return solid(f"M-19-90Q-16-{reach - 26} 0-{reach} 16-{reach - 26} 19-90z", colour, 1.5, transform=transform(0, 0, 1, turn + 9))
     return at(160, 160,
               [flame(turn, "#d8501c", 132) for turn in range(15, 360, 30)], [flame(turn, "#f8c038", 150) for turn in range(0, 360, 30)],
               solid(ellipse(0, 0, 100), "#b83018", 2), beads(ellipse(0, 0, 94), "#fff0c0", 6, 14.76),
               solid(ellipse(0, 0, 88), "#f4ac30", 2),
-              line("M-62-40Q0-92 62-40", "#6c2410", 8), line("M-44 36l-9 15M-22 45l-5 18M0 48v19M22 45l5 18M44 36l9 15", "#6c2410", 5),
-              flat("M-80 0Q0-84 80 0 0 84-80 0z", "#fbf4e0", stroke="#14285c", stroke_width=7),
-              solid(ellipse(0, 0, 37), "#18a0b0", 3), line(spokes(0, 0, 20, 33, 20), "#a0f4e8", 2.5), flat(ellipse(0, 0, 16), "#10141c"),
-              flat(ellipse(-12, -13, 7), "#ffffff"))
+              # Over the eye: the brow, rolled into a curl at the nose and drawn out into a tail at the temple; lashes by the nose.
+              line("M-58-54Q2-94 76-32", "#6c2410", 8), line(spiral(-54, -42, 13, 1.7), "#6c2410", 5),
+              line("M-60-17l-9-8M-46-27l-7-10M-32-34l-4-11", "#14285c", 4),
+              # Under it: a falling drop by the nose, and a spiral at the temple.
+              line("M-30 42q-4 12-2 22", "#6c2410", 5.5), solid("M-32 60q-9 11 0 18q9-7 0-18z", "#6c2410", 1.5),
+              line(spiral(42, 58, 15, 1.75), "#6c2410", 5),
+              flat("M-80 0Q0-84 80 0L100-12 86 8Q0 84-80 0z", "#fbf4e0", stroke="#14285c", stroke_width=7),
+              solid(ellipse(8, 0, 37), "#18a0b0", 3), line(spokes(8, 0, 20, 33, 20), "#a0f4e8", 2.5), flat(ellipse(8, 0, 16), "#10141c"),
+              flat(ellipse(-4, -13, 7), "#ffffff"), flat(ellipse(19, 9, 3.5), "#ffffff", .8))
 
 
 def tesserae():
