@@ -117,7 +117,7 @@ def gate():
     # The sign's recess is the lit fire bowl: a faint print of its turned wood and amber inside the hollow tells the bowl from
     # the torch, whose flame alone would fill the same outline.
     sign = group(line('M-14-86l-8-22M14-86l8-24', ROPE, 1), shadow(3, -62, 35, 35), log_end(0, -66, 28), hollow(10, 0, -66, .78),
-                 group(use('item10', 0, -66, .74), opacity=.3), tw_on='1-16', tw_keys='10:; 16: y 24 alpha 0 ease in')
+                 group(use('item10', 0, -66, .74), opacity=.42), tw_on='1-16', tw_keys='10:; 16: y 24 alpha 0 ease in')
     flames = [group(glow(x, y - 18, 44, '#ffa838'), use('it-flame', x, y, size, mirror=x > 0), tw_on=f'{start}-{start + 12}',
                     tw_pivot=f'{x} {y}',
                     tw_keys=f'{start}: scale .2; {start + 4}: scale 1; {start + 7}: scalex .85 scaley 1.15; '
