@@ -270,15 +270,16 @@ def seedling():
 
 
 def bedside():
-    """The dormouse's slippers and book, and a night light on a cotton reel."""
-    slipper = [shadow(0, 1, 6, 1.6), ball(0, 0, 4.4, 1.5, CREAM, edge=.2), shape('M-4.4 0C-4-4 1-4 1 1z', '#c84038', edge=.2),
-               dots([(-2.4, -2.6)], CREAM, 1.6)]
-    return [shadow(1, 1, 12, 3), ball(0, 0, 7, 2, PINE), block(-5, -11, 10, 11, '#4878b8', 'post', 1, .3),
-            line('M-5-8.5h10M-5-6h10M-5-3.5h10', '#a8c8f0', .3), ball(0, -11, 7, 2, PINE), group(night_light(), at=(0, -11), scale=.6),
-            group(slipper, at=(16, 9)), group(slipper, at=(25, 11)), shadow(-14, 7, 10, 2),
-            shape('M-23 7l3-5 6 .6 6-.6 3 5z', '#3c7448', 'slab', .3),
-            shape('M-21.6 6l2.2-4.6q3-1 5.4.6 2.4-1.6 5.4-.6L-6.4 6q-4-1.4-7.6.2-3.6-1.6-7.6-.2z', CREAM, 'slab', .2),
-            line('M-14 2v4M-19 3h3.6M-19.6 4.2h4M-12.6 3h3.6M-12.6 4.2h4', WALNUT, .25)]
+    """The dormouse's night light on a cotton reel, which stands on two old books, and its slippers set out on a mat."""
+    slipper = [shadow(0, 1, 6, 1.6), ball(0, 0, 4.4, 1.5, dim(CREAM, .3), edge=.2),
+               shape('M-4.4 0C-4-4 1-4 1 1z', dim('#c84038', .4), edge=.2), dots([(-2.4, -2.6)], dim(CREAM, .3), 1.6)]
+    books = [block(-9, -3.4, 18, 3.6, dim('#3c7448', .3), 'beam', .8, .3), block(-8, -6.6, 16, 3.4, dim('#8a3038', .3), 'beam', .8, .3),
+             line('M-8.4-1.6h16.8M-7.4-4.9h14.8', dim(CREAM, .35), .35)]
+    mat = [oval(20.5, 10.5, 13, 3.4, dim('#7a4430', .35)), ring(20.5, 10.5, 10.5, 2.5, dim('#d8b068', .45), 1, .8, '.8 1.4')]
+    return [shadow(1, 1, 14, 3), books, group(ball(0, 0, 7, 2, PINE), block(-5, -11, 10, 11, '#4878b8', 'post', 1, .3),
+                                              line('M-5-8.5h10M-5-6h10M-5-3.5h10', '#a8c8f0', .3), ball(0, -11, 7, 2, PINE),
+                                              group(night_light(), at=(0, -11), scale=.6), at=(0, -6.6)),
+            mat, group(slipper, at=(16, 9.6)), group(slipper, at=(25, 10.6))]
 
 
 def acorn_sack():
