@@ -145,7 +145,9 @@ def bench():
             shadow(310, 318, 110, 22),
             [shape(f'M{x} 300h12q-3 30 2 64h-14q3-34 0-64z', WALNUT, 'post') for x in (198, 410)],
             group(shape('M206 278H414l14 17H192z', PINE, 'slab'), block(191, 294, 238, 9, OAK, 'beam', 3), filter='url(#grainH)'), drawers,
-            [log_end(x, y, 7) for x, y in ((362, 352), (377, 352), (392, 352), (369.5, 339), (384.5, 339))]]
+            [log_end(x, y, 7) for x, y in ((362, 352), (377, 352), (392, 352), (369.5, 339), (384.5, 339))],
+            # The firewood is a bound stack between two stakes of the bench, not pieces to pick up.
+            [block(x, 328, 3.6, 32, WALNUT, 'post', 1) for x in (350.5, 400)], rod('M352 345.5H402', ROPE, 1.6)]
 
 
 def stairway():

@@ -114,8 +114,10 @@ def gate():
     """Dry brambles choke the stair until the fire is set to them."""
     tiers = [group(brambles(top, top + 58), clip_path='url(#stair-arch)', tw_on=f'1-{gone}', tw_pivot=f'0 {top + 58}',
                    tw_keys=f'{gone - 8}:; {gone}: scaley .8 alpha 0') for top, gone in ((-152, 26), (-106, 22), (-60, 18))]
-    sign = group(line('M-14-84l-8-22M14-84l8-24', ROPE, 1), shadow(3, -62, 32, 32), log_end(0, -66, 25), hollow(10, 0, -67, .66),
-                 tw_on='1-16', tw_keys='10:; 16: y 24 alpha 0 ease in')
+    # The sign's recess is the lit fire bowl: a faint print of its turned wood and amber inside the hollow tells the bowl from
+    # the torch, whose flame alone would fill the same outline.
+    sign = group(line('M-14-86l-8-22M14-86l8-24', ROPE, 1), shadow(3, -62, 35, 35), log_end(0, -66, 28), hollow(10, 0, -66, .78),
+                 group(use('item10', 0, -66, .74), opacity=.42), tw_on='1-16', tw_keys='10:; 16: y 24 alpha 0 ease in')
     flames = [group(glow(x, y - 18, 44, '#ffa838'), use('it-flame', x, y, size, mirror=x > 0), tw_on=f'{start}-{start + 12}',
                     tw_pivot=f'{x} {y}',
                     tw_keys=f'{start}: scale .2; {start + 4}: scale 1; {start + 7}: scalex .85 scaley 1.15; '
@@ -124,6 +126,6 @@ def gate():
                                         (-12, -104, 1.6, 14), (14, -110, 1.4, 16))]
     ashes = group(shadow(0, -1, 46, 6), line('M-42 0l5-12M-34 0l-2-7M40 0l-6-14M32 0l1-6', '#20161a', 2.4),
                   dots(scatter(18, -38, -4, 38, 2), '#ff9838', 1.2), tw_on='16-')
-    return group(ashes, tiers, sign, group(use('item10', 0, -67, .66), tw_on='2-12', tw_keys='8:; 12: alpha 0'), flames,
+    return group(ashes, tiers, sign, group(use('item10', 0, -66, .78), tw_on='2-12', tw_keys='8:; 12: alpha 0'), flames,
                  area(-45, -160, 90, 160),
                  passage('main3', -45, -160, 90, 160, '29', (0, -70)), tw_name='tor', tw_on=seen_from('main2'), tw_frames='29')

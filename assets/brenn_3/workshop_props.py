@@ -107,19 +107,27 @@ def portrait():
 
 
 def tool_rack():
-    """Tools strapped to a rack on the wall."""
-    chisels = [shape(f'M{x - 1} -4h2l{flare} {length}h{-2 - 2 * flare}z', STEEL, 'post', .3)
-               + shape(f'M{x - 1.5} -6q-2.5-15 1.5-15t1.5 15z', colour, 'post', .4) + block(x - 1.8, -7, 3.6, 3, GOLD, 'post', .5, .2)
-               for x, flare, length, colour in ((-32, .5, 18, PINE), (-24, 1.5, 21, '#b04830'), (-16, -.6, 16, PINE),
-                                                (-8, 2.4, 19, WALNUT))]
-    teeth = 'l-1.5-1.4 1.2-.8' * 12
-    return [shadow(3, 3, 48, 24, .7), block(-39, -12, 78, 9, WALNUT, 'beam', 3), chisels, rod('M6-14V20', PINE, 2.6),
-            block(-2, -21, 16, 9, OAK, 'beam', 2.5), line('M1-20.5v8M11-20.5v8', IRON, 1.2),
-            shape(f'M21-6h12l-2 29h-6{teeth}z', STEEL, 'post', .3), rod('M22-6q-3-13 5-14 8 1 5 14z', '#b04830', 2.8),
-            dots([(24, -4), (30, -4), (-36.5, -7.5), (36.5, -7.5)], GOLD, 1.6),
-            # A strap holds every tool to the rack: they belong to it and are not to be taken.
-            shadow(0, -6.6, 40, 2.4, .6), block(-38, -10.4, 76, 3.4, '#7a3c1c', 'beam', 1.2, .3),
-            dots([(x, -8.7) for x in (-36, -28, -20, -12, -4, 3, 17, 34)], GOLD, 1.5)]
+    """The carver's chisels, kept in a leather roll that is nailed open on a plank and strapped over their handles."""
+    leather, handles = '#6c4228', [(-31, 12, PINE), (-22, 15, '#b04830'), (-13, 11, WALNUT), (-4, 14, PINE), (5, 12, '#b04830'),
+                                   (14, 15, OAK), (23, 11, PINE), (32, 13, WALNUT)]
+    plank = [shadow(3, 4, 50, 33, .7), block(-42, -30, 84, 58, dim(WALNUT, .15), 'slab', 3),
+             line(''.join(f'M-40 {y}q{between(20, 40):.0f} {between(-1.5, 1.5):.1f} 80 0' for y in range(-26, 27, 5)), INK, .35, .35),
+             dots([(-38.5, -26.5), (38.5, -26.5), (-38.5, 24.5), (38.5, 24.5)], dim(GOLD, .25), 2)]
+    tucked = [shape(f'M{x - 2.4} -8q-1-{height} 2.4-{height}t2.4 {height}z', dim(colour, .3), 'post', .4)
+              + block(x - 2.6, -10, 5.2, 3, dim(GOLD, .3), 'post', .5, .2) for x, height, colour in handles]
+    # Each pocket sags a little under the blade that it holds.
+    roll = [shape('M-38-9h76v24h-1.5' + 'q-4.5 4-9 0' * 8 + 'h-2.5z', leather, 'slab', .5),
+            line('M-36.5-7.5h73', '#e8c890', .45, .8, '1.2 1.2'),
+            line(''.join(f'M{x + 4.5} -8.5v23' for x, _, _ in handles[:-1]), '#e8c890', .45, .8, '1.2 1.2'),
+            line(''.join(f'M{x} -6v{between(12, 17):.0f}' for x, _, _ in handles), dim(leather, .4), 1.6, .5),
+            # The spare end is rolled up on the right, and the plank below it carries a carved oak leaf.
+            shape('M36-10h6q2 13 0 26h-6q2-13 0-26z', dim(leather, .12), 'post', .5), line('M38-8q1.5 11 0 22', '#e8c890', .4, .6),
+            use('leaf', 0, 23.5, .4, 90, fill=dim(WALNUT, .35)), use('leaf', 0, 23.5, .4, -90, fill=dim(WALNUT, .35))]
+    # The strap crosses every handle and is nailed at both ends, so nothing in the roll can be drawn out.
+    strap = [shadow(0, -13.5, 42, 2.2, .5), block(-40, -16.5, 80, 4, '#4a2414', 'beam', 1.2, .3),
+             rod('M16.5-18h6v7h-6z', dim(GOLD, .2), 1),
+             rod('M16.5-14.5h5.5', dim(GOLD, .2), .8), dots([(-38, -14.5), (38, -14.5)], dim(GOLD, .25), 2.2)]
+    return [plank, tucked, roll, strap]
 
 
 def lathe_plan():
@@ -262,15 +270,16 @@ def seedling():
 
 
 def bedside():
-    """The dormouse's slippers and book, and a night light on a cotton reel."""
-    slipper = [shadow(0, 1, 6, 1.6), ball(0, 0, 4.4, 1.5, CREAM, edge=.2), shape('M-4.4 0C-4-4 1-4 1 1z', '#c84038', edge=.2),
-               dots([(-2.4, -2.6)], CREAM, 1.6)]
-    return [shadow(1, 1, 12, 3), ball(0, 0, 7, 2, PINE), block(-5, -11, 10, 11, '#4878b8', 'post', 1, .3),
-            line('M-5-8.5h10M-5-6h10M-5-3.5h10', '#a8c8f0', .3), ball(0, -11, 7, 2, PINE), group(night_light(), at=(0, -11), scale=.6),
-            group(slipper, at=(16, 9)), group(slipper, at=(25, 11)), shadow(-14, 7, 10, 2),
-            shape('M-23 7l3-5 6 .6 6-.6 3 5z', '#3c7448', 'slab', .3),
-            shape('M-21.6 6l2.2-4.6q3-1 5.4.6 2.4-1.6 5.4-.6L-6.4 6q-4-1.4-7.6.2-3.6-1.6-7.6-.2z', CREAM, 'slab', .2),
-            line('M-14 2v4M-19 3h3.6M-19.6 4.2h4M-12.6 3h3.6M-12.6 4.2h4', WALNUT, .25)]
+    """The dormouse's night light on a cotton reel, which stands on two old books, and its slippers set out on a mat."""
+    slipper = [shadow(0, 1, 6, 1.6), ball(0, 0, 4.4, 1.5, dim(CREAM, .3), edge=.2),
+               shape('M-4.4 0C-4-4 1-4 1 1z', dim('#c84038', .4), edge=.2), dots([(-2.4, -2.6)], dim(CREAM, .3), 1.6)]
+    books = [block(-9, -3.4, 18, 3.6, dim('#3c7448', .3), 'beam', .8, .3), block(-8, -6.6, 16, 3.4, dim('#8a3038', .3), 'beam', .8, .3),
+             line('M-8.4-1.6h16.8M-7.4-4.9h14.8', dim(CREAM, .35), .35)]
+    mat = [oval(20.5, 10.5, 13, 3.4, dim('#7a4430', .35)), ring(20.5, 10.5, 10.5, 2.5, dim('#d8b068', .45), 1, .8, '.8 1.4')]
+    return [shadow(1, 1, 14, 3), books, group(ball(0, 0, 7, 2, PINE), block(-5, -11, 10, 11, '#4878b8', 'post', 1, .3),
+                                              line('M-5-8.5h10M-5-6h10M-5-3.5h10', '#a8c8f0', .3), ball(0, -11, 7, 2, PINE),
+                                              group(night_light(), at=(0, -11), scale=.6), at=(0, -6.6)),
+            mat, group(slipper, at=(16, 9.6)), group(slipper, at=(25, 10.6))]
 
 
 def acorn_sack():
