@@ -9,7 +9,7 @@ from workshop_props import GREENS, ROPE, carving
 # The picture that belongs in each place of the owl box, row by row (levels/brenn_3 has the same list).
 OWL_PICTURES = [1, 5, 2, 8, 9, 10, 7, 4, 6, 3, 12, 11, 16, 14, 13, 15]
 OWL_CORNER, OWL_TILE = (150, 80), 80
-GROWTH_STAGES = 12
+GROWTH_SOLVED = [*range(1, 12), 11]
 GROWTH_CORNER, GROWTH_TILE = (222, 126), 88
 
 
@@ -84,8 +84,8 @@ def seedling(stage):
 
 
 def grown_tree(stage):
-    """Stages 7 to 12: ever broader, then with acorns, then lived in, and at last lit up with a nest in its crown."""
-    age = min(stage, 11) - 7
+    """Stages 7 to 11: ever broader, then with acorns, then lived in."""
+    age = stage - 7
     girth, reach, middle = 2 + age * 1.9, 12 + age * 5.4, -15 - age * .6
     crown = [shape(blob(x, y, reach * .48, 7.5 + age * .9, .12, 9), GREENS[k % 3], edge=.5)
              for k, (x, y) in enumerate([*around(5 + age, reach * .62, 6 + age * 1.2, 0, middle), (0, middle)])]
@@ -93,26 +93,12 @@ def grown_tree(stage):
                   f'{girth * 1.9:.1f} 19z', '#8a5830', 'post'), crown,
             [use('acorn', x, y, .62) for x, y in ((-18, -12), (-4, -24), (8, -11), (20, -19))] if stage > 9 else '',
             [shape('M-5 19V9q5-8 10 0v10z', '#2f8a70', 'slab'), dots([(2.5, 13)], GOLD, 1.6), oval(0, -.5, 2.6, 2.6, '#ffd860')]
-            if stage >= 11 else '', tree_house(middle, reach) if stage == 12 else '']
-
-
-def tree_house(middle, reach):
-    """What the full-grown oak has more than the one before it: lit windows, a ladder to the crown and a nest on top."""
-    windows = [[ball(x, y, 3.6, 3.6, '#3c220e', edge=0), oval(x, y, 2.5, 2.5, '#ffd860'), line(f'M{x - 2.5} {y}h5M{x} {y - 2.5}v5', '#3c220e', .6)]
-               for x, y in ((-reach * .42, middle - 2), (reach * .4, middle + 3))]
-    ladder = line('M7 18l3-26M12 18l3-26' + ''.join(f'M{7 + 3 * k / 26:.1f} {18 - k}h5' for k in range(3, 26, 5)), '#c8a868', .9)
-    top = middle - 9
-    nest = [shape(f'M-9 {top}q9 7 18 0-2 5-9 5t-9-5z', '#8a5830', edge=.4),
-            line(f'M-8 {top + 1}l16 1.6M-7 {top + 3}l14-1.4', '#3c220e', .5),
-            shape(f'M7 {top - 1}l5-6-1 5z', '#ffb040', edge=.3), ball(1, top - 2, 6, 3.4, '#d84030', edge=.4),
-            ball(-4.5, top - 5.5, 2.8, 2.8, '#d84030', edge=.4), shape(f'M-7 {top - 6}l-3 1 3 1z', '#ffd860', edge=.2),
-            dots([(-5, top - 6.2)], INK, 1.1), line(f'M-1 {top - 3}q3-2 6 0', '#ffd860', .7)]
-    return [windows, ladder, nest]
+            if stage == 11 else '']
 
 
 def growth_tile(stage):
     """One seed in the soil for each stage, so that the order can also be counted."""
-    seeds = dots([((k - (stage - 1) / 2) * 5.6 + (k // 5 - (stage - 1) // 5 / 2) * 4, 34) for k in range(stage)], '#ffe08a', 4.4)
+    seeds = dots([((k - (stage - 1) / 2) * 6.1 + (k // 5 - (stage - 1) // 5 / 2) * 4, 34) for k in range(stage)], '#ffe08a', 4.4)
     return group(tag('rect', x=-41, y=-41, width=82, height=82, rx=8,
                      fill=define_gradient('ivory', [(0, '#fff4d4'), (1, '#e0c898')], x2=0, y2=1), stroke='#3c220e', stroke_width=2.4),
                  path('M-40.5 18Q0 12 40.5 18V33q0 7.5-7.5 7.5h-66q-7.5 0-7.5-7.5z', '#6a4020'), line('M-39 18Q0 12 39 18', '#68a444', 2.4),
@@ -121,12 +107,12 @@ def growth_tile(stage):
 
 
 def pod_box():
-    define('growth-tile', 'g', [growth_tile(stage) for stage in range(1, GROWTH_STAGES + 1)], tw_frames='children')
+    define('growth-tile', 'g', [growth_tile(stage) for stage in range(1, 12)], tw_frames='children')
     pod = 'M76 258C110 150 220 72 398 72S686 150 720 258C686 366 576 444 398 444S110 366 76 258z'
     veins = ''.join(f'M{398 + side * 190} {258 + y}Q{398 + side * 250} {258 + y * .8:g} {398 + side * 304} 258' for side in (-1, 1)
                     for y in range(-120, 121, 40))
     ends = [[ball(x, 258, 37, 37, GOLD, edge=1), ball(x, 258, 32, 32, '#f4e6bc', 'slab'), picture]
-            for x, picture in ((162, use('acorn', 162, 254, 3)), (634, group(grown_tree(GROWTH_STAGES), at=(634, 264), scale=.72)))]
+            for x, picture in ((162, use('acorn', 162, 254, 3)), (634, group(grown_tree(11), at=(634, 264), scale=.72)))]
     way = [line(f'M{x} {y - 7}l7 7-7 7', '#ffe8a0', 3) for y in (100, 416) for x in (368, 394, 420)]
     case = [group(path(pod, '#0a0610', .6), at=(4, 12), filter='url(#soft)'), rod('M80 258q-26 4-22 40t30 14', '#74a03a', 9),
             group(shape(pod, '#1c5430', 'slab'), at=(0, 9)), shape(pod, '#58a03c', edge=1.5), line(veins, '#184828', 2, .5),
@@ -135,7 +121,7 @@ def pod_box():
     places = [centre(place, GROWTH_CORNER, GROWTH_TILE) for place in range(12)]
     tiles = [tag('use', href='#growth-tile', transform=f'translate({x:g} {y:g})', tw_name=f'i{place + 1}', tw_on='1')
              for place, (x, y) in enumerate(places)]
-    solved = moving([use(f'growth{stage}', x, y) for stage, (x, y) in zip(range(1, GROWTH_STAGES + 1), places)], on='2-5')
+    solved = moving([use(f'growth{stage}', x, y) for stage, (x, y) in zip(GROWTH_SOLVED, places)], on='2-5')
     return group(backdrop(treetops('night', (77, -33)), group(stump_top(), at=(10, 12))), case,
                  group(group(tiles, solved, flash(398, 258), tw_name='puzz', tw_frames='5'), reset_button(676, 424), tw_name='puzz',
                        tw_class='SequenceSwapPuzzle'),

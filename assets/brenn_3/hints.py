@@ -93,7 +93,7 @@ def owl_page():
 
 
 def growth_page():
-    tiles = [borrowed(f'boards.svg#growth{place + 1}', 274 + place % 4 * 84, 132 + place // 4 * 84, .97) for place in range(12)]
+    tiles = [borrowed(f'boards.svg#growth{min(place + 1, 11)}', 274 + place % 4 * 84, 132 + place // 4 * 84, .97) for place in range(12)]
     return group(block(228, 86, 344, 260, '#4a2814', corner=10), tiles,
                  sentence('Tap two tiles to swap them. Let the acorn grow into a tree, row by row.'))
 

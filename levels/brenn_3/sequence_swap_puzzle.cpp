@@ -6,7 +6,7 @@ using namespace std::chrono_literals;
 
 SequenceSwapPuzzle::SequenceSwapPuzzle()
     : SwapPuzzle({.board = "puzz",
-                  .start = {.pictures = {12, 1, 11, 2, 10, 3, 9, 4, 8, 5, 7, 6}},
+                  .start = {.pictures = {11, 1, 11, 2, 10, 3, 9, 4, 8, 5, 7, 6}},
                   .selectionGlow = {.colour = 0xFFFFFF, .blur = 10, .strength = 6},
                   .locks = Locks::kPuzzle,
                   .winDelay = 300ms}) {}

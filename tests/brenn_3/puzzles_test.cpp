@@ -1,6 +1,4 @@
 // The owl box with its move budget, and the seed-pod box.
-#include <algorithm>
-
 #include "tests/brenn_3/fixture.h"
 
 namespace tests::brenn_3 {
@@ -167,17 +165,6 @@ TEST_F(HollowTree, ThePodBoxTakesAChoiceBackAndIsReset) {
   EXPECT_EQ(player.frameOf("puzz.i1"), 6);
   player->tap("resetbtn");
   EXPECT_EQ(kPodBox.pictures(player), kPodBox.start);
-}
-
-TEST_F(HollowTree, EveryTileOfThePodBoxShowsAStageOfItsOwn) {
-  playUpTo("solve zoom55");
-  player.goTo("zoom55");
-  std::vector<int> shown = kPodBox.pictures(player);
-  std::ranges::sort(shown);
-  EXPECT_THAT(shown, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12));
-  for (int place = 1; place <= 12; ++place) {
-    EXPECT_EQ(player->thing(kPodBox.tile(place)).clip->totalFrames(), 12) << place;
-  }
 }
 
 TEST_F(HollowTree, ThePodBoxIsWonEvenIfLeftDuringTheWinningSwap) {

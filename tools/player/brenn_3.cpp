@@ -62,8 +62,8 @@ const Board kOwlBox = {"n",
                        {1, 5, 2, 8, 9, 10, 7, 4, 6, 3, 12, 11, 16, 14, 13, 15},
                        750ms};
 const Board kPodBox = {"puzz.i",
-                       {12, 1, 11, 2, 10, 3, 9, 4, 8, 5, 7, 6},
-                       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                       {11, 1, 11, 2, 10, 3, 9, 4, 8, 5, 7, 6},
+                       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 11},
                        1150ms};
 
 std::vector<int> Board::pictures(LevelPlayer& player) const {
