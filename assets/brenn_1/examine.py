@@ -8,7 +8,7 @@ from paints import GLASS, GOLD, SHADE, ball, barrel, face, haze, roll
 from sketch import (INK, area, blob, circle, disc, glow, group, hollow, lathe, line, mirrored, oval, path, rect, rng, rod, shadow, sheet,
                     solid, text, use, view)
 from still_life import (CHINA, COPPER, LEFT, STEEL, TOP, WIDTH, beckon, boards, burst, close_up, cushion, gear, lamplight, masonry, moving,
-                        night_view, note, pour, prize, shelf, studs, table, twinkles, wallpaper, wanted)
+                        night_view, note, pour, prize, shelf, shut, studs, table, twinkles, wallpaper, wanted)
 
 
 def target(name, frames):
@@ -82,10 +82,10 @@ def fuse():
             lathe(-14, -18, (2, 0, 2, 12, 5, 17, 14, 26), barrel(COPPER))
             oval(-14, -44, 14, 3, '#3a1c10', GILT, .8)
             line('M-2-41q10 2 14 4', PAPER, .5)
-            wanted(5, 18, -32, .3)
+            wanted(5, 18, -32, .3, trace=.4)  # the round blue bottle, not the green flask
         pour(5, -12, -50, -43, '#37cbd6', 2, 19)
         with moving('19: alpha 0; 22: alpha 1', '19-'):
-            use('item5-empty', (18, -32), .3)
+            shut(18, -32, .3)
         burst(0, 1, 26, 22, 28, '#b9fff6')
         with moving('33: alpha 0; 34: alpha 1', '33-34'):
             disc(0, 33, 20, haze('#fff1c4'), alpha=.4)
@@ -127,9 +127,9 @@ def stone():
         area(-52, -42, 112, 104)
         line('M38 38q7 1 9 7', PAPER, .6)
         with group(surface='cast'):
-            wanted(17, 47, 50, .34)
+            wanted(17, 47, 50, .34, trace=.4)  # the green flask, not the round blue bottle
         with moving('13: alpha 0; 16: alpha 1', '13-'):
-            use('item17-empty', (47, 50), .34)
+            shut(47, 50, .34)
         with moving('6: scale .3; 15: scale 1', '6-20', '0 29'):
             oval(0, 29, 55, 11.5, 'url(#it-acid)', alpha=.8)
             for _ in range(16):

@@ -111,12 +111,21 @@ def cushion(x, y, half, colour):
         mirrored(lambda: solid('M22 2l2.5 7h-4z', GILT, barrel))
 
 
-def wanted(item, x, y, scale=.3):
-    """A brass plate with the hollow of the item that its target wants."""
+def wanted(item, x, y, scale=.3, trace=.15):
+    """A brass plate with the hollow of the item that its target wants; a stronger `trace` of its markings tells
+    apart items of one kind, such as two bottles."""
     half = 30 * scale + 1
     rect(x - half, y - half, 2 * half, 2 * half, face('#dba848'), '#5c3a14', .5, r=2.5)
     studs([(x + a * (half - 1.7), y + b * (half - 1.7)) for a in (-1, 1) for b in (-1, 1)], .6)
-    hollow(item, (x, y), scale)
+    hollow(item, (x, y), scale, trace=trace)
+
+
+def shut(x, y, scale=.3):
+    """The cover that shuts a plate of `wanted` once its item has been used: it wants nothing more."""
+    half = 30 * scale
+    rect(x - half, y - half, 2 * half, 2 * half, face('#c9953c'), '#5c3a14', .4, r=2)
+    line(f'M{x - half * .8:g} {y:g}h{half * 1.6:g}M{x:g} {y - half * .8:g}v{half * 1.6:g}', '#7a5220', .4, .6)
+    disc(x, y, 1.6, ball('#dba848'), '#5c3a14', .3)
 
 
 def note(x, y, turn, width=26, rows=7):
