@@ -73,7 +73,9 @@ def moon_planter():
     shoot = [rod("M0 0C-7-10 6-18 0-28", "#5fae58", 2), use("leaf", -2, -7, -65, .75, GREENS[3]),
              use("leaf", 1, -15, 55, .6, GREENS[1]), line("M1-20q-10 0-9-6 2-3 4 0", "#7fc070")]
     bloom = [use("leaf", 0, -36, a, .85, "#f6b8dc" if a % 60 else "#d878b4") for a in range(0, 360, 30)]
-    clip = target("box2", 7, 584, 238, (-26, -30, 52, 52),
+    # Once the seed is in, its picture on the label gives way to writing, as a plant's label has: it wants nothing more.
+    written = at(15, -1, rect(-6.5, -23, 13, 15, face(CREAM), 1.5), line("M-4-19h8M-4-16h6M-4-13h7", "#8a6a40", .6), turn=14)
+    clip = target("box2", 7, 584, 238, (-26, -30, 52, 52), group(written, tw_on="2-7"),
                   moving("2: y -8; 3: y 0 scale 0.5", item(11, 0, -2, 13), on="2-3"),
                   moving("3: scale 0.2; 5: scale 1 ease out", shoot, on="3-7"),
                   moving("4: scale 0.2 y 12; 7: scale 1 y 0 rotate 30", bloom, disc(0, -36, 6, ball("#5a2450")), pivot="0 -36", on="4-7"),
