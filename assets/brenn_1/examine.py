@@ -204,7 +204,7 @@ def ring():
     with target('box14', 16):
         area(-46, -62, 76, 120)
         with moving('13: alpha 0; 15: alpha 1', '13-'):
-            use('item26', (-8, 44), .36, surface='cast')
+            shut(-8, 44, .36)  # the hammer has struck: its plate wants nothing more
         with moving('9:; 12: x 40 y -14 rotate 170 ease out; 15: x 80 y 77 rotate 360 ease in', '1-15', '-8 -42'):
             use('item27', (-8, -42), .68)
         for side in (-1, 1):

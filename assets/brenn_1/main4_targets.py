@@ -138,7 +138,9 @@ def stone_egg():
                   moving("6: scaley 0.1; 8: scaley 1; 11: alpha 1; 13: alpha 0", rod("M3-41Q0-38 0-29", VIOLET, 1.8), pivot="3 -41",
                          on="6-13"),
                   moving("2: rotate 0; 6: rotate -110; 12: alpha 1; 15: alpha 0", item(23, 12, -44, 22), pivot="12 -44", on="2-15"),
-                  moving("15: alpha 0; 18: alpha 1", use("item23-empty", 0, 31.5, 0, 19 / 56, stroke="none", stroke_width=1), on="15-"))
+                  # Once poured, the jug's plate is shut with the cap that the room sees on it, for it wants nothing more.
+                  moving("15: alpha 0; 18: alpha 1", rect(-9, 20, 18, 23, ball(BRASS), 8),
+                         rect(-6, 23, 12, 17, "none", 6, stroke=GOLD, stroke_width=.6), disc(0, 31.5, 2, ball(GOLD)), on="15-"))
     return body, clip
 
 
