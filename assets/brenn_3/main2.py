@@ -253,6 +253,8 @@ ON_THE_WALL = [bats, herbs, flyer, cuckoo_clock, portrait, jars, tool_rack]
 AIMED = {10: (674, 208)}
 # Every close view of the workshop.
 VIEWS = [view for view, *_ in SIGHTS] + [3, 4, 5, 6, 9, 11, 12]
+# The opener's close view would cut the show plate beside it in half at the inventory's edge, so it leaves the plate out.
+SEEN = {show_plate: {'tw_on': ' '.join(['1', 'main2'] + [f'zoom{view}' for view in VIEWS if view != 11])}}
 BROAD = {herbs: 72, flyer: 68, web: 64, jars: 68, tool_rack: 80, lathe_plan: 58, books: 96, bats: 56}
 
 write_sheet(__file__, 'The burrow workshop of the hollow tree.', (*ROOM_INCLUDES, 'marquetry.svg'), (), group(
@@ -260,7 +262,8 @@ write_sheet(__file__, 'The burrow workshop of the hollow tree.', (*ROOM_INCLUDES
     prop(apple_window, 296, 126), prop(stairway, *GATE), prop(dresser, 0, 0), prop(bench, 0, 0), prop(keepsakes, 0, 0),
     prop(geode, 590, 122), prop(broom, 566, 362),
     [wall_shadow(draw, x, y) for _, draw, x, y, _ in SIGHTS if draw in ON_THE_WALL], prop(bedside, 267, 350),
-    [prop(draw, x, y, filter=None if draw in (web, firefly_lamp, *ON_THE_WALL) else 'url(#cast)') for _, draw, x, y, _ in SIGHTS],
+    [prop(draw, x, y, filter=None if draw in (web, firefly_lamp, *ON_THE_WALL) else 'url(#cast)', **SEEN.get(draw, {}))
+     for _, draw, x, y, _ in SIGHTS],
     [group(night_light(), at=place, id=f'night-light{k}') for k, place in enumerate(NIGHT_LIGHTS)], prop(lathe_mat, 256, 446),
     prop(rug, 420, 408),
     floor_shadow(stool, 440, 408), floor_shadow(cabbage, 532, 453), floor_shadow(barrel, 62, 452), floor_shadow(acorn_sack, 124, 462),
