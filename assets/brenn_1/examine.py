@@ -82,7 +82,7 @@ def fuse():
             lathe(-14, -18, (2, 0, 2, 12, 5, 17, 14, 26), barrel(COPPER))
             oval(-14, -44, 14, 3, '#3a1c10', GILT, .8)
             line('M-2-41q10 2 14 4', PAPER, .5)
-            wanted(5, 18, -32, .3, trace=.4)  # the round blue bottle, not the green flask
+            wanted(5, 18, -32, .3, trace=.6)  # the round blue bottle, not the green flask
         pour(5, -12, -50, -43, '#37cbd6', 2, 19)
         with moving('19: alpha 0; 22: alpha 1', '19-'):
             shut(18, -32, .3)
@@ -127,7 +127,7 @@ def stone():
         area(-52, -42, 112, 104)
         line('M38 38q7 1 9 7', PAPER, .6)
         with group(surface='cast'):
-            wanted(17, 47, 50, .34, trace=.4)  # the green flask, not the round blue bottle
+            wanted(17, 47, 50, .34, trace=.6)  # the green flask, not the round blue bottle
         with moving('13: alpha 0; 16: alpha 1', '13-'):
             shut(47, 50, .34)
         with moving('6: scale .3; 15: scale 1', '6-20', '0 29'):
