@@ -337,7 +337,7 @@ def wand_rest(side):
     """The half of the rest that the shell of this side opens: its leaf folds back on the hollow of the wand."""
     with group(clip=f'M{-38 if side < 0 else 0} 44h38v18h-38z'):
         rect(-38, 44, 76, 18, face('#3a2460'))
-        hollow(32, (0, 53), .8, 48, trace=.32)  # the wand's own stripes and star, so that it reads as the wand's
+        hollow(32, (0, 53), .8, 48, trace=.22)  # a trace of the wand's stripes and star: whose it is, and that it is not there
     with group(scale=f'{side} 1'):
         solid('M38 43l5-3v24l-5-2z', '#c8943c', face)
 
