@@ -13,13 +13,14 @@ SCEPTRE = 21
 
 def sceptre_hollow(number, x, y, scale):
     """The sceptre's bed, which a long handle with a round end could be taken for: its orb is stained violet, its crown
-    and heel are lined in gold, and its spiral bands are cut into the shaft."""
+    and heel are lined in gold, and its spiral bands are cut into the shaft; all faint, so that the bed is not taken for
+    the sceptre itself."""
     bands = "M-3.4-8l6.8-3M-3.3-2l6.6-3M-3.2 4l6.4-3M-3.1 10l6.2-3M-3 16l6-3M-3 22l6-3"
     gilt = "M-7.5-23q2 4 4.5 3l3-3 3 3q2.5 1 4.5-3 0 7-3.5 8v2h-8v-2q-3.5-1-3.5-8zM-3.6 26h7.2v3L0 33l-3.6-4z"
     return [recess(number, x, y, scale),
-            at(x, y, at(0, 0, line(bands, "#b070f0", 1.7, .6), line(bands, INK, .5, .5, transform="translate(0 1.2)"),
-                        oval(0, -24, 6.2, 6.2, "#7c3cc0", .55), line(ellipse(0, -24, 4.2), "#e4c4ff", .7, .55),
-                        line(gilt, "#f0c860", .9, .8), turn=40), scale=scale)]
+            at(x, y, at(0, 0, line(bands, "#b070f0", 1.7, .3), line(bands, INK, .5, .35, transform="translate(0 1.2)"),
+                        oval(0, -24, 6.2, 6.2, "#7c3cc0", .3), line(ellipse(0, -24, 4.2), "#e4c4ff", .7, .3),
+                        line(gilt, "#f0c860", .9, .35), turn=40), scale=scale)]
 
 
 def great_door(hollows=True):
