@@ -138,7 +138,8 @@ def raven():
                     solid("M-12-15c1-8 12-8 13 0 8 5 13 14 11 22-8 7-19 2-21-9l-2-1 1-2-2-2z", globe("#b09c7c"), .3),
                     solid("M-3-9C6-11 14 2 17 13 7 11-4 4-3-9z", face("#a08c6c"), .3),
                     groove("M0-3q4 8 12 13M3-4q4 7 10 11M-1 0q2 5 7 8M-1-6q2 2 4 0 2 3 4 2", .4),
-                    solid("M-11-18q-7 0-10 5l10 0z", face("#9c8a6c"), .3), groove(ellipse(-7.5, -16.5, 1.2), .5),
+                    solid("M-11-18q-7 0-10 5l10 0z", face("#9c8a6c"), .3),
+                    groove("M-9.5-16.5q2-1.4 4 0", .5),  # a shut carved eye: an open ring read as a socket for the eyeball
                     filter="url(#pitted)"),
               id="raven")
 
