@@ -294,7 +294,7 @@ class Check {
       require(target->second.stepOf(flag).has_value(), "no step is done by '" + flag + "'");
     }
     // A set's target shows the items that are in by what is no longer held.
-    if (rule.items.size() > 1) {
+    if (rule.isSet()) {
       require(!rule.keepsItem, "a set keeps no item");
       for (const int item : rule.items) {
         const auto usedHere = [item](const DropRule& other) {

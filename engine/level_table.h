@@ -133,6 +133,9 @@ struct DropRule {
   Flags flags;
   Flags needs;
   bool keepsItem = false;
+
+  /// Several items, taken in any order: its flags, and so the target's sockets, fill in turn.
+  bool isSet() const { return items.size() > 1; }
 };
 
 struct EyeRule {

@@ -131,7 +131,7 @@ void SceneClip::showSockets() {
   // nowhere else, so one that has been taken and is no longer held is in.
   const std::vector<int> held = level_.state.items();
   for (const DropRule& drop : level_.table.drops) {
-    if (drop.target != rule_.key || drop.items.size() < 2) continue;
+    if (drop.target != rule_.key || !drop.isSet()) continue;
     for (const int item : drop.items) {
       if (Clip* part = clip_.find("placed" + std::to_string(item))) {
         part->visible =
