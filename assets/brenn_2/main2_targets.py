@@ -31,7 +31,10 @@ def furnace():
                     rough_block(-11, -24, 7, 20, SAND, .3, 1), filter="url(#pitted)"),
               glow(-4, -32, 16, "#0c0812", .5, 34), glow(-28, -52, 18, "#0c0812", .55, 14), solid(FIREBOX, face("#b09878")),
               # The hollows are drawn for the close view, where the furnace takes what fits them.
-              group(cord(ellipse(-28, -23.5, 14, 14.5), GOLD, 1.4), recess(24, -28, -21, .48), tw_on="zoom8"),
+              # The fire ball's bed: its flame, and in it the round core sunk deeper, with the core's swirl cut in its floor.
+              group(cord(ellipse(-28, -23.5, 14, 14.5), GOLD, 1.4), recess(24, -28, -21, .48),
+                    at(-28, -21, group(flat(ellipse(0, 8, 13), "#000"), filter="url(#sunken)"),
+                       groove("M-8 8c0-9 14-10 15-1 0 7-9 8-9 2", 1.8), scale=.48), tw_on="zoom8"),
               # The crucible, its cold nuggets, and the two ends that the pipe must join.
               cord("M-12-85h10", "#b06030", 6), cord("M35-67h5q7 0 7 8v3", "#b06030", 6), solid("M42-57h10l-2 5h-6z", barrel(GOLD)),
               group(recess(7, *PIPE), tw_on="zoom8"),
@@ -46,8 +49,10 @@ def furnace():
               pebbles(-26, 10, 34, 3, 16, 3, "#383038"), id="furnace")
 
 
-def furnace_clip():
-    """The pipe is fitted and the grate lifts; the fire ball melts the gold, which runs into the mould."""
+def furnace_clip(room=False):
+    """The pipe is fitted and the grate lifts; the fire ball melts the gold, which runs into the mould.
+
+    The cast cup glints at the size of the view that shows it: the room's copy at the room's."""
     def mould(side):
         return group(solid(f"M47-14v-30l{side * 4}-4h{side * 11}q{side * 3} 17 0 34z", face("#c89068")),
                      groove(f"M47-40h{side * 8}q0 11 {-side * 7} 12v7l{side * 6} 3H47", .7), tw_pivot=f"{47 + side * 15} -14",
@@ -76,7 +81,9 @@ def furnace_clip():
                     tw_keys="31: alpha 0; 33: alpha .9; 37:; 39: alpha 0"),
               group(line("M47-52v9", "#ffe880", 2.4), glow(47, -46, 10, "#ffc040", .7), tw_on="33-38", tw_pivot="47 -52",
                     tw_keys="33: scaley .2; 35: scaley 1"),
-              reward(8, 47, -28, .56, reach=16, shown=3.3, tw_on="39-"), mould(-1), mould(1),
+              # The cup comes out behind the mould's halves, and once they have swung aside it lies over them, glint and all.
+              group(use("item8", 47, -28, .56, filter="url(#lifted)"), tw_on="39-42"), mould(-1), mould(1),
+              reward(8, 47, -28, .56, reach=16, shown=1 if room else 3.3, spot=(19, -21), tw_on="43-"),
               tw_name="furnace", tw_frames=44, tw_labels="s2=22 s3=44")
 
 

@@ -104,13 +104,19 @@ def shoulder(x, y, scale):
     return x + 17.4 * scale, y - 16.2 * scale
 
 
-def reward(number, x, y, scale, turn=0, name="pt1", reach=13, shown=1, **attributes):
+def reward(number, x, y, scale, turn=0, name="pt1", reach=13, shown=1, spot=None, **attributes):
     """Something that can be taken. Every one of them glints, and nothing else does; the glint goes when it is taken.
 
     `shown` is the zoom of the view in which it is taken, or a map of labels to zooms (kit/drawing/glint.py); a board
-    that is seen as it is drawn is a close view of zoom 1, `shown=(1, "close")`.
+    that is seen as it is drawn is a close view of zoom 1, `shown=(1, "close")`. `spot` is the shoulder in the item's
+    own units, for a thing whose high right corner is empty; it turns with the item.
     """
-    spot = shoulder(x, y, scale)
+    if spot is None:
+        spot = shoulder(x, y, scale)
+    else:
+        u, v = spot
+        cos, sin = math.cos(math.radians(turn)), math.sin(math.radians(turn))
+        spot = x + (u * cos - v * sin) * scale, y + (u * sin + v * cos) * scale
     shine = glint(*spot, shown[0], close=True) if isinstance(shown, tuple) else glints(*spot, shown)
     return group(glow(x, y, 36 * scale, "amber", .55), item(number, x, y, scale, turn, filter="url(#lifted)"), shine,
                  area(x - reach, y - reach, 2 * reach, 2 * reach), tw_name=name, **attributes)
