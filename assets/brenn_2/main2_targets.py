@@ -4,7 +4,7 @@ import math
 from kit.drawing import area, at, box, ellipse, group, spiral, tag, use, zigzag
 
 from painting import INK, barrel, beads, cord, dots, face, flat, globe, glow, groove, line, shadow, solid
-from props import recess, reward
+from props import bed, recess, reward
 from stonework import courses, pebbles, rough_arch, rough_block, rough_stone
 
 SAND, GREY, BONE, GOLD, CLAY = "#c8ac7c", "#9c9488", "#dcc89c", "#e0a838", "#b0603c"
@@ -101,7 +101,10 @@ def king():
               group(rough_stone([(-64, -60), (0, -74), (64, -60), (64, -6), (-64, -6)], "#9c9880", .5, 4),
                     groove("M-60-8v-49L0-70l60 13v49" + spiral(44, -42, 10, 3) , .8),
                     rough_stone([(-64, -13), (64, -13), (71, 2), (-71, 2)], SAND, .3, 2), filter="url(#pitted)"),
-              flat("M-59-10H59l5 10H-64z", "#180e10"), group(recess(13, *WINE_CUP), tw_on="zoom14"), glow(4, -34, 36, "#0c0812", .7, 40),
+              flat("M-59-10H59l5 10H-64z", "#180e10"),
+              # A plate let into the headstone behind his open hand, cut with the jade cup's shape: where the cup is to go.
+              group(rough_block(-63, -53, 34, 27, "#c4bca4", .4, 3), groove("M-60.5-50.5h29v22h-29z", .6), filter="url(#pitted)"),
+              group(bed(13, *WINE_CUP), tw_on="zoom14"), glow(4, -34, 36, "#0c0812", .7, 40),
               solid("M-8-51C-26-50-27-28-31 0h62C27-28 26-50 8-51z", barrel("#5c3488")),
               line("M-22-30l-3 30M22-30l3 30", "#28143c", 1.2, opacity=.6),
               flat("M-10-49h20l4 49h-28z", "#1c1014"), line("M-11-48l-4 48M11-48l4 48", GOLD, 1.6),

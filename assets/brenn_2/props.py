@@ -99,6 +99,13 @@ def recess(number, x, y, scale, turn=0):
               scale=scale)
 
 
+def bed(number, x, y, scale, turn=0):
+    """The item's silhouette cut shallow into a plate, with no markings: a place waiting for it, not a dark copy of it.
+
+    For a thing so thin or so like a vessel that its markings, sunk, would read as the thing itself."""
+    return at(x, y, group(item(number, 0, 0, 1, turn), filter="url(#bed)"), scale=scale)
+
+
 def shoulder(x, y, scale):
     """Where the glint of an item drawn at (x, y), so large, lies: high on its right."""
     return x + 17.4 * scale, y - 16.2 * scale
@@ -151,6 +158,7 @@ EDGES = """<feGaussianBlur in="SourceAlpha" stdDeviation=".7" result="soft"/><fe
 # A hole of the drawing's shape: a floor that darkens what lies under it, the wall of its upper side in shadow,
 # and its lower lip caught by the light.
 SUNKEN = sunken_filter(".58", ("3.2", "4.8"), "1.4")
+SHALLOW = sunken_filter(".5", ("2", "3"), "1")
 
 
 def materials():
@@ -165,6 +173,7 @@ def materials():
     yield tag("filter", tag("feColorMatrix", values=".3 .5 .1 0 0 .22 .37 .08 0 0 .14 .23 .05 0 0 0 0 0 .16 0"), id="imprint",
               color_interpolation_filters="sRGB")
     yield tag("filter", SUNKEN, id="sunken", x=-.2, y=-.2, width=1.4, height=1.4, color_interpolation_filters="sRGB")
+    yield tag("filter", SHALLOW, id="bed", x=-.2, y=-.2, width=1.4, height=1.4, color_interpolation_filters="sRGB")
     yield tag("filter", pitting(.07, 5, .8, 1.05), id="rough", x=0, y=0, width=1, height=1, color_interpolation_filters="sRGB")
     yield tag("filter", pitting(.22, 3, .5, .6), EDGES, id="carved", x=-.1, y=-.1, width=1.25, height=1.25,
               color_interpolation_filters="sRGB")
