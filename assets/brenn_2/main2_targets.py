@@ -129,8 +129,10 @@ def coffin_front():
         use("candle", -67, 0, .9), use("candle", 67, 0, 1.1))
 
 
-def king_clip():
-    """He raises the wine to his jaw, and hands up the blue glass in return. The cup stays as it was given, wine and all."""
+def king_clip(room=False):
+    """He raises the wine to his jaw, and hands up the blue glass in return. The cup stays as it was given, wine and all.
+
+    The glass glints at the size of the view that shows it: the room's copy at the room's."""
     fingers = "M0 0q-5 1-8-3M0 0q-3-1-4-4M0 0q4 0 6-4M0 0q1-1 1-3"
     drinking = "4:; 9: rotate {0}; 12:; 17: rotate 0"
     rising = "10: y 40; 17: y 0 ease out"
@@ -142,7 +144,7 @@ def king_clip():
                     group(group(use("item13", *WINE_CUP), tw_on="2-", tw_keys="2: y -10 alpha 0; 4: y 0 alpha 1"),
                           at(-46, -31, cord(fingers, BONE, 1)),
                           tw_pivot="-46 -31", tw_keys=drinking.format(-72)), tw_pivot="-22 -24", tw_keys=drinking.format(97)),
-              reward(14, 44, -32, .52, reach=16, shown=3.2, tw_on="10-", tw_keys=rising),
+              reward(14, 44, -32, .52, reach=16, shown=1 if room else 3.2, tw_on="10-", tw_keys=rising),
               group(use("long-bone", 39, -8, .9, -66), at(44, -19, cord(fingers, BONE, 1)), tw_on="10-", tw_keys=rising),
               coffin_front(), tw_name="dead-king", tw_frames=17)
 
