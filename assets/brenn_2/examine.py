@@ -68,16 +68,19 @@ def opening():
     return group(raised, fade_in(4, 7, oval(0, -4.5, 36, 5.5, "#e04c14"), coals, glow(0, -6, 38, "ember", .6, 13)), shut,
                  keyed("2: alpha 0 scale 1.8; 4: alpha 1 scale 1", glow(0, 20, 24, "ember", .7), item(3, 0, 20.5, .42), pivot="0 20",
                        on="2-"),
-                 keyed("9: alpha 0; 10: alpha 1; 13: y 26 rotate 50; 16: y 31 scale .4 alpha 0", item(2, 0, -39, .72), pivot="0 -39",
-                       on="9-16"),
-                 fade_in(13, 17, oval(0, -38, 26, 23, "#4a2410"), group(glow(0, -24, 74, "amber", .7), tw_detail=".3")),
-                 keyed("12: scale .1; 16: scale 1.1 scaley 1.7; 21: scale 1 scaley .62",
-                       [use("flames", x, -3, size) for x, size in ((-22, .7), (22, .75), (-11, 1), (11, 1))], pivot="0 -3", on="12-"),
-                 reward(24, 0, -39, .85, reach=22, shown=3, tw_on="16-21", tw_keys="16: alpha 0 scale .3 y 28; 21: alpha 1 scale 1 y 0 ease out",
+                 # The leaf settles in its bed on the lid and lies there, as it looks in its slot, until the embers catch it:
+                 # it glows, curls up, and the fire ball swells where it lay.
+                 keyed("24: alpha 0; 31: alpha 1; 37: alpha 0", glow(0, -39, 30, "ember", .8), on="24-37"),
+                 keyed("9: alpha 0 scale 1.25 y -6; 12: alpha 1 scale 1 y 0 ease out; 31:; 37: scale .3 rotate 40 alpha 0",
+                       item(2, 0, -39, .72), pivot="0 -39", on="9-37"),
+                 fade_in(32, 36, oval(0, -38, 26, 23, "#4a2410"), group(glow(0, -24, 74, "amber", .7), tw_detail=".3")),
+                 keyed("27: scale .1; 32: scale 1.1 scaley 1.7; 39: scale 1 scaley .62",
+                       [use("flames", x, -3, size) for x, size in ((-22, .7), (22, .75), (-11, 1), (11, 1))], pivot="0 -3", on="27-"),
+                 reward(24, 0, -39, .85, reach=22, shown=3, tw_on="33-42", tw_keys="33: alpha 0 scale .3; 40: alpha 1 scale 1 ease out",
                         tw_pivot="0 -39"),
                  # The frescoes beside it show the leaf offered to its flame, so a drop on them is a drop on the cup.
                  area(-50, -62, 100, 112), [area(x - 24, -46, 48, 72) for x in (-76, 76)],
-                 tw_name="fire-cup", tw_frames=21, tw_labels="s2=8 s3=21")
+                 tw_name="fire-cup", tw_frames=42, tw_labels="s2=8 s3=42")
 
 
 random.seed(6)

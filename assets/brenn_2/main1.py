@@ -329,7 +329,7 @@ write_scene(
     group([torch(*place) for place in TORCHES], id="torches"), group(pebbles(360, 425, 330, 48, 46, 3), id="grit"),
     hand_shrine(), overgrowth(), knapping_table(), brazier(), wood_basket(), fallen_column(),
     reward(1, 135, 284, .44, name="loose-cup", shown={"1 main1": 1, "zoom1": 4.4}), reward(4, 115, 408, .55, 35, name="loose-knife", reach=17, shown={"1 main1": 1, "zoom4": 4.6}),
-    reward(7, 508, 444, .55, 8, name="loose-pipe", reach=17, shown={"1 main1": 1, "zoom7": 4.6}),
+    reward(7, 508, 444, .55, 8, name="loose-pipe", reach=17, shown={"1 main1": 1, "zoom7": 4.6}, spot=(-5, -18)),
     reward(16, 284, 432, .66, 0, name="loose-wood", reach=18, shown={"1 main1": 1, "zoom16": 4.4}),
     group(hand_clip(), tw_on="1 zoom6"), group(hand_clip(room=True), tw_on="main1 zoom7"), light(),
     group([use("flames", *place) for place in [(258, 213, .9), (446, 213, .9), (224, 408, 1.35)]], id="fires"),

@@ -333,7 +333,7 @@ write_scene(
     area(486, 108, 108, 134, tw_name="zoom54", tw_on="main2"),
     reward(3, 510, 293, .27, name="loose-ruby", reach=10, shown={"1 main2": 1, "zoom3": 5.5}), reward(9, 110, 412, .56, 35, name="loose-mirror", reach=16, shown={"1 main2": 1, "zoom9": 4.6}),
     seen_in("main2 zoom22", reward(22, 560, 386.5, .66, -10, name="loose-stick", reach=18, shown={"1 main2": 1, "zoom22": 4.4})),
-    seen_in("main2 zoom8", furnace_clip()), seen_in("main2 zoom14 zoom45", king_clip()), mosaic_clip(), light(),
+    seen_in("zoom8", furnace_clip()), group(furnace_clip(room=True), tw_on="main2"), seen_in("zoom14 zoom45", king_clip()), group(king_clip(room=True), tw_on="main2"), mosaic_clip(), light(),
     camera(3, 510, 288, 5.5, button="482 258 56 60"), camera(8, 174, 312, 3.3, button="100 262 146 108"),
     camera(9, 112, 426, 4.6, button="62 394 100 66"),
     camera(14, 366, 392, 3.2, button="294 328 144 128"), camera(22, 552, 404, 4.4, button="526 358 54 82"),

@@ -4,7 +4,7 @@ import math
 from kit.drawing import area, at, box, ellipse, group, spiral, tag, use, zigzag
 
 from painting import INK, barrel, beads, cord, dots, face, flat, globe, glow, groove, line, shadow, solid
-from props import recess, reward
+from props import bed, recess, reward
 from stonework import courses, pebbles, rough_arch, rough_block, rough_stone
 
 SAND, GREY, BONE, GOLD, CLAY = "#c8ac7c", "#9c9488", "#dcc89c", "#e0a838", "#b0603c"
@@ -31,7 +31,10 @@ def furnace():
                     rough_block(-11, -24, 7, 20, SAND, .3, 1), filter="url(#pitted)"),
               glow(-4, -32, 16, "#0c0812", .5, 34), glow(-28, -52, 18, "#0c0812", .55, 14), solid(FIREBOX, face("#b09878")),
               # The hollows are drawn for the close view, where the furnace takes what fits them.
-              group(cord(ellipse(-28, -23.5, 14, 14.5), GOLD, 1.4), recess(24, -28, -21, .48), tw_on="zoom8"),
+              # The fire ball's bed: its flame, and in it the round core sunk deeper, with the core's swirl cut in its floor.
+              group(cord(ellipse(-28, -23.5, 14, 14.5), GOLD, 1.4), recess(24, -28, -21, .48),
+                    at(-28, -21, group(flat(ellipse(0, 8, 13), "#000"), filter="url(#sunken)"),
+                       groove("M-8 8c0-9 14-10 15-1 0 7-9 8-9 2", 1.8), scale=.48), tw_on="zoom8"),
               # The crucible, its cold nuggets, and the two ends that the pipe must join.
               cord("M-12-85h10", "#b06030", 6), cord("M35-67h5q7 0 7 8v3", "#b06030", 6), solid("M42-57h10l-2 5h-6z", barrel(GOLD)),
               group(recess(7, *PIPE), tw_on="zoom8"),
@@ -46,8 +49,10 @@ def furnace():
               pebbles(-26, 10, 34, 3, 16, 3, "#383038"), id="furnace")
 
 
-def furnace_clip():
-    """The pipe is fitted and the grate lifts; the fire ball melts the gold, which runs into the mould."""
+def furnace_clip(room=False):
+    """The pipe is fitted and the grate lifts; the fire ball melts the gold, which runs into the mould.
+
+    The cast cup glints at the size of the view that shows it: the room's copy at the room's."""
     def mould(side):
         return group(solid(f"M47-14v-30l{side * 4}-4h{side * 11}q{side * 3} 17 0 34z", face("#c89068")),
                      groove(f"M47-40h{side * 8}q0 11 {-side * 7} 12v7l{side * 6} 3H47", .7), tw_pivot=f"{47 + side * 15} -14",
@@ -76,7 +81,9 @@ def furnace_clip():
                     tw_keys="31: alpha 0; 33: alpha .9; 37:; 39: alpha 0"),
               group(line("M47-52v9", "#ffe880", 2.4), glow(47, -46, 10, "#ffc040", .7), tw_on="33-38", tw_pivot="47 -52",
                     tw_keys="33: scaley .2; 35: scaley 1"),
-              reward(8, 47, -28, .56, reach=16, shown=3.3, tw_on="39-"), mould(-1), mould(1),
+              # The cup comes out behind the mould's halves, and once they have swung aside it lies over them, glint and all.
+              group(use("item8", 47, -28, .56, filter="url(#lifted)"), tw_on="39-42"), mould(-1), mould(1),
+              reward(8, 47, -28, .56, reach=16, shown=1 if room else 3.3, spot=(19, -21), tw_on="43-"),
               tw_name="furnace", tw_frames=44, tw_labels="s2=22 s3=44")
 
 
@@ -94,7 +101,10 @@ def king():
               group(rough_stone([(-64, -60), (0, -74), (64, -60), (64, -6), (-64, -6)], "#9c9880", .5, 4),
                     groove("M-60-8v-49L0-70l60 13v49" + spiral(44, -42, 10, 3) , .8),
                     rough_stone([(-64, -13), (64, -13), (71, 2), (-71, 2)], SAND, .3, 2), filter="url(#pitted)"),
-              flat("M-59-10H59l5 10H-64z", "#180e10"), group(recess(13, *WINE_CUP), tw_on="zoom14"), glow(4, -34, 36, "#0c0812", .7, 40),
+              flat("M-59-10H59l5 10H-64z", "#180e10"),
+              # A plate let into the headstone behind his open hand, cut with the jade cup's shape: where the cup is to go.
+              group(rough_block(-63, -53, 34, 27, "#c4bca4", .4, 3), groove("M-60.5-50.5h29v22h-29z", .6), filter="url(#pitted)"),
+              group(bed(13, *WINE_CUP), tw_on="zoom14"), glow(4, -34, 36, "#0c0812", .7, 40),
               solid("M-8-51C-26-50-27-28-31 0h62C27-28 26-50 8-51z", barrel("#5c3488")),
               line("M-22-30l-3 30M22-30l3 30", "#28143c", 1.2, opacity=.6),
               flat("M-10-49h20l4 49h-28z", "#1c1014"), line("M-11-48l-4 48M11-48l4 48", GOLD, 1.6),
@@ -119,8 +129,10 @@ def coffin_front():
         use("candle", -67, 0, .9), use("candle", 67, 0, 1.1))
 
 
-def king_clip():
-    """He raises the wine to his jaw, and hands up the blue glass in return. The cup stays as it was given, wine and all."""
+def king_clip(room=False):
+    """He raises the wine to his jaw, and hands up the blue glass in return. The cup stays as it was given, wine and all.
+
+    The glass glints at the size of the view that shows it: the room's copy at the room's."""
     fingers = "M0 0q-5 1-8-3M0 0q-3-1-4-4M0 0q4 0 6-4M0 0q1-1 1-3"
     drinking = "4:; 9: rotate {0}; 12:; 17: rotate 0"
     rising = "10: y 40; 17: y 0 ease out"
@@ -132,7 +144,7 @@ def king_clip():
                     group(group(use("item13", *WINE_CUP), tw_on="2-", tw_keys="2: y -10 alpha 0; 4: y 0 alpha 1"),
                           at(-46, -31, cord(fingers, BONE, 1)),
                           tw_pivot="-46 -31", tw_keys=drinking.format(-72)), tw_pivot="-22 -24", tw_keys=drinking.format(97)),
-              reward(14, 44, -32, .52, reach=16, shown=3.2, tw_on="10-", tw_keys=rising),
+              reward(14, 44, -32, .52, reach=16, shown=1 if room else 3.2, tw_on="10-", tw_keys=rising),
               group(use("long-bone", 39, -8, .9, -66), at(44, -19, cord(fingers, BONE, 1)), tw_on="10-", tw_keys=rising),
               coffin_front(), tw_name="dead-king", tw_frames=17)
 

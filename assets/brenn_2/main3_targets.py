@@ -2,7 +2,7 @@
 from kit.drawing import area, at, both_sides, box, ellipse, fade_in, group, keyed, spiral, symmetric, use
 
 from painting import INK, archway, ball, carved, cord, dots, flat, glow, groove, line, oval, scatter, seen_in, shadow, solid
-from props import item, moss, recess, reward
+from props import bed, item, moss, recess, reward
 from stonework import block, boulder, drum, inscription, slab, voussoirs
 
 
@@ -19,6 +19,8 @@ def water_finder():
             both_sides(cord("M2.5-37Q9-43 17-37", "ochre", 2), oval(9.5, -31, 7, 6.8, "#8a7050"), groove("M6-21Q11-18 11-12", .4),
                        line(spiral(15, -19, 2.8, 2), "#2f7f8c", .5)),
             solid(symmetric("M0-36L1.5-35L3-24C6-22 4-19 2-20L0-19"), "chalk"),
+            # A pale plate that his hands hold in his lap, into which the rod's fork is cut once the eye is in.
+            solid("M-10 4q10-3 20 0v31q-10 3-20 0z", "chalk"), groove("M-8 6.5q8-2 16 0v26.5q-8 2-16 0z", .45),
             both_sides(cord("M22-3Q33 18 21 20L14 11", "ochre", 6.5), ball(12, 8, 4.2, "chalk"), groove("M10 6l3 1.5M9.5 8.5l3 1.5", .3),
                        cord("M13.5 15l4.5-3.5", "gold", 1.6))]
     fixed = at(128, 272, shadow(4, 64, 62), flat(archway(0, 62, 37, 121), "alcove"), carved(niche),
@@ -29,7 +31,7 @@ def water_finder():
     jaw = [solid("M-10-15.5h20v12Q0 6-10-3.5z", "chalk"), solid("M-9-15.5H9Q0-7-9-15.5z", "clay"), line("M-4-5q4 2 8 0", INK, .45)]
     clip = at(128, 272,
               # The hands show the stick's shape only once the eye is in: until then they would ask for it too soon.
-              fade_in(8, 13, recess(22, 0, 19, .5, -24)),
+              fade_in(8, 13, bed(22, 0, 19, .5, -24)),
               keyed("2: alpha 0 scale 1.6; 5: alpha 1 scale 1", item(11, 9.5, -31, .29), pivot="9.5 -31", on="2-"),
               fade_in(5, 8, glow(-9.5, -31, 10, "amber", .7), glow(9.5, -31, 10, "amber", .7)),
               reward(12, 0, -7.5, .3, shown=3.2, tw_on="6-13", tw_keys="6: alpha 0; 10: alpha 1"),

@@ -207,8 +207,8 @@ def hoard():
     return at(516, 430, cast_shadow(4, 24, 50, 34, 20), jar(36, 8, 1.25, "lapis"), jar(54, 17, .85, "clay"), carved(shield),
               solid("M-54 26Q-44 10-26 12H26Q44 8 62 26Q40 36 0 35T-54 26z", "#8c5c1c"), coins((-36, 19, 15, 6, 44), (41, 19, 17, 6, 50)),
               carved(chest), coins((0, -3, 21, 5, 60), (2, 28, 54, 7, 190), (-6, 34, 68, 8, 22)),
-              # No crown or loose gems on the drift: they would be taken for things to take, the gems for the ruby's kind.
-              line("M6-2q2 16 8 8t7-8", "#fff6e8", 1.7, stroke_dasharray=".01 1.9"), id="hoard")
+              # No crown, beads or loose gems on the drift: they would be taken for things to take, the gems for the ruby's kind.
+              id="hoard")
 
 
 def hound():
@@ -224,17 +224,14 @@ def hound():
 
 
 def offering_table():
-    grapes = [ball(x, y, 1.7, "violet") for x, y in sorted(scatter(-15, -9, 6, 4, 20), key=lambda point: point[1])]
-    loaves = [[ball(x, y, 6, "ochre", 3.6), line(f"M{x - 3} {y - 2}l1.5 2M{x} {y - 2.6}l1.5 2.4", "#fff0c8", .5)]
-              for x, y in ((-46, 17), (-37, 16), (-41, 19))]
-    basket = [shadow(-41, 30, 17), carved(loaves, solid("M-54 19q13 5 26 0l-3 10q-10 3-20 0z", "timber")),
-              line("M-53 22q12 5 24 0M-52 25.5q11 4 22 0", "#d8ac64", 1.5, stroke_dasharray="2 2.4")]
+    """The altar by the door: its fruit bowl is hewn with it from one stone, and a grain jar stands at its foot."""
+    grapes = [ball(x, y, 1.7, "ochre") for x, y in sorted(scatter(-15, -9, 6, 4, 20), key=lambda point: point[1])]
+    fruit = at(-8, 0, solid("M-19-4h8l1.5 4.5h-11z", "ochre"), solid("M-25-7q10 10 22 0z", "ochre"), grapes, ball(-8, -10, 3.4, "ochre"),
+               line("M-8-13l1-2M-23-6.4q9 6 18 0", "#54351f", .5))
     return at(200, 432, cast_shadow(0, 27, 32, -14, 16), jar(40, 22, .8, "lapis"),
-              carved(both_sides(solid("M18 6h10q-4 10 2 21H16q5-10 2-21z", "ochre")), slab(0, 2, 37, 6, depth=9)),
+              carved(both_sides(solid("M18 6h10q-4 10 2 21H16q5-10 2-21z", "ochre")), slab(0, 2, 37, 6, depth=9), fruit),
               solid("M-9-7h30l2 9v15l-16 5-16-5V2z", "lapis"), line("M-7 3v12l14 4.5 14-4.5V3M-9 2h32", "#e8b858", .6),
-              use("gilt-star", 7, 10, 1.6),
-              at(-8, 0, solid("M-25-7q10 10 22 0z", "gold"), grapes, ball(-8, -10, 3.4, "blood"), line("M-8-13l1-2", "#4c8f3c", .7)),
-              candle(30, -3, 15), basket, id="offering-table")
+              use("gilt-star", 7, 10, 1.6), candle(30, -3, 15), jar(-41, 30, .95, "clay"), id="offering-table")
 
 
 def clutter():

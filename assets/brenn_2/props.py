@@ -99,18 +99,31 @@ def recess(number, x, y, scale, turn=0):
               scale=scale)
 
 
+def bed(number, x, y, scale, turn=0):
+    """The item's silhouette cut shallow into a plate, with no markings: a place waiting for it, not a dark copy of it.
+
+    For a thing so thin or so like a vessel that its markings, sunk, would read as the thing itself."""
+    return at(x, y, group(item(number, 0, 0, 1, turn), filter="url(#bed)"), scale=scale)
+
+
 def shoulder(x, y, scale):
     """Where the glint of an item drawn at (x, y), so large, lies: high on its right."""
     return x + 17.4 * scale, y - 16.2 * scale
 
 
-def reward(number, x, y, scale, turn=0, name="pt1", reach=13, shown=1, **attributes):
+def reward(number, x, y, scale, turn=0, name="pt1", reach=13, shown=1, spot=None, **attributes):
     """Something that can be taken. Every one of them glints, and nothing else does; the glint goes when it is taken.
 
     `shown` is the zoom of the view in which it is taken, or a map of labels to zooms (kit/drawing/glint.py); a board
-    that is seen as it is drawn is a close view of zoom 1, `shown=(1, "close")`.
+    that is seen as it is drawn is a close view of zoom 1, `shown=(1, "close")`. `spot` is the shoulder in the item's
+    own units, for a thing whose high right corner is empty; it turns with the item.
     """
-    spot = shoulder(x, y, scale)
+    if spot is None:
+        spot = shoulder(x, y, scale)
+    else:
+        u, v = spot
+        cos, sin = math.cos(math.radians(turn)), math.sin(math.radians(turn))
+        spot = x + (u * cos - v * sin) * scale, y + (u * sin + v * cos) * scale
     shine = glint(*spot, shown[0], close=True) if isinstance(shown, tuple) else glints(*spot, shown)
     return group(glow(x, y, 36 * scale, "amber", .55), item(number, x, y, scale, turn, filter="url(#lifted)"), shine,
                  area(x - reach, y - reach, 2 * reach, 2 * reach), tw_name=name, **attributes)
@@ -145,6 +158,7 @@ EDGES = """<feGaussianBlur in="SourceAlpha" stdDeviation=".7" result="soft"/><fe
 # A hole of the drawing's shape: a floor that darkens what lies under it, the wall of its upper side in shadow,
 # and its lower lip caught by the light.
 SUNKEN = sunken_filter(".58", ("3.2", "4.8"), "1.4")
+SHALLOW = sunken_filter(".5", ("2", "3"), "1")
 
 
 def materials():
@@ -159,6 +173,7 @@ def materials():
     yield tag("filter", tag("feColorMatrix", values=".3 .5 .1 0 0 .22 .37 .08 0 0 .14 .23 .05 0 0 0 0 0 .16 0"), id="imprint",
               color_interpolation_filters="sRGB")
     yield tag("filter", SUNKEN, id="sunken", x=-.2, y=-.2, width=1.4, height=1.4, color_interpolation_filters="sRGB")
+    yield tag("filter", SHALLOW, id="bed", x=-.2, y=-.2, width=1.4, height=1.4, color_interpolation_filters="sRGB")
     yield tag("filter", pitting(.07, 5, .8, 1.05), id="rough", x=0, y=0, width=1, height=1, color_interpolation_filters="sRGB")
     yield tag("filter", pitting(.22, 3, .5, .6), EDGES, id="carved", x=-.1, y=-.1, width=1.25, height=1.25,
               color_interpolation_filters="sRGB")
