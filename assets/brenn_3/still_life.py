@@ -78,8 +78,8 @@ def hearthstone():
 
 
 def wanted(item, x, y, scale):
-    """A recess that also shows the markings of the item, faintly."""
-    return [hollow(item, x, y, scale), use(f'item{item}', x, y, scale * .94, opacity=.22)]
+    """A recess of the item's shape that also shows its colours and markings, softened, so that it is told by them as well."""
+    return [hollow(item, x, y, scale), use(f'item{item}', x, y, scale * .94, opacity=.55)]
 
 
 def tag_for(item, x, y):
