@@ -100,8 +100,14 @@ def melting():
 
 def casting():
     """The melt runs into the shut mould, the dew quenches it, and the halves fall away from the pillar."""
-    half = [shape('M0-16h13l3 3v44l3 4H0z', CLAY, 'post', .4), line('M0-6h16M0 24h16', IRON, 2.2), dots([(13, -6), (13, 24)], GOLD, 1.3),
-            dots(scatter(26, 2, -13, 15, 32), WALNUT, .4)]
+    # Each half of the clay mould bears half the pillar's cavity, open to the front, and the pour cup above leads the melt in;
+    # clamps at the edges hold the halves shut, and nothing on it turns.
+    rim = 'M0-16H1.8V-11H11.2Q9.6-6.2 5.6-5.4V-3H4.8L6 22.6H7.2L8 25.8H10.4V30.6H0'
+    half = [shape('M0-16h13l3 3v44l3 4H0z', CLAY, 'post', .4), dots(scatter(26, 2, -13, 15, 32), WALNUT, .4),
+            path(rim + 'z', '#1c0c08', stroke=dim(CLAY, .5), stroke_width=.5), line(rim, '#ffd8a8', .35, .5),
+            line('M11.5-6h4.5M11.5 14h4.5', IRON, 2.2), dots([(14, -6), (14, 14)], GOLD, 1.1)]
+    cup = [shape('M-11-26h22l-6 10H-5z', CLAY, 'post', .4), oval(0, -26, 11, 2.4, INK), line('M-11-26Q-14-27-15-29', dim(CLAY, .3), 1.4),
+           line('M-5-16.5h10', dim(CLAY, .5), .5)]
     frame = [rod('M-64 34L-60-22M-4 26L-8-22', '#8a5428', 3.2), rod('M-63-22H-5', STEEL, 1.6), dots([(-60, -22), (-8, -22)], GOLD, 4),
              shadow(-32, 32, 34, 5)]
     steam = [moving(glow(x, -14, 17, '#ffffff'), on=f'{start}-{start + 8}',
@@ -114,13 +120,13 @@ def casting():
         prize(use('item18', 15, 8, 1), box=(-1, -20, 32, 56), tw_on='17-'),
         moving(group(half, at=(15, 0)), on='1-24', keys='17:; 24: x 14 rotate 50 alpha 0 ease in', about=(34, 35)),
         moving(group(half, at=(15, 0), mirror=True), on='1-24', keys='17:; 24: x -14 rotate -50 alpha 0 ease in', about=(-4, 35)),
-        moving(oval(15, -16, 11, 2, INK), on='1-17'),
-        moving(glow(15, 9, 26, '#ff8828'), use('item18', 15, 9, .8), oval(15, -16, 10, 1.7, MELT), on='6-17',
+        moving(group(cup, at=(15, 0)), on='1-24', keys='17:; 22: y -6 alpha 0 ease in'),
+        moving(glow(15, 9, 26, '#ff8828'), use('item18', 15, 9, .8), oval(15, -26, 10, 2, MELT), on='6-17',
                keys='6: alpha 0; 10: alpha 1'),
-        moving(rod('M-12-24Q12-34 15-16', '#ffc040', 2.6), on='5-10'),
+        moving(rod('M-12-24Q10-40 15-26', '#ffc040', 2.6), on='5-10'),
         moving(use('crucible', -34, -22, .72), moving(use('melt', -34, -22, .72), on='1-11', keys='6:; 11: alpha 0'),
                keys='5: rotate 36; 10:; 16: rotate 0', about=(-34, -22)),
-        moving(rod('M24-36Q16-32 15-16', '#78e0f8', 2.2), on='13-16'),
+        moving(rod('M24-36Q16-34 15-26', '#78e0f8', 2.2), on='13-16'),
         moving(use('item17', 34, -38, .56), on='2-19', keys='2: x 8; 10: x 0; 13: rotate -60; 16:; 19: alpha 0', about=(34, -38)), steam,
         area(-58, -40, 130, 76), tw_name='bowl3', tw_frames='25'))
 

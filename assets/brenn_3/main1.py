@@ -78,6 +78,17 @@ def lantern():
                  shape('M-16-13Q-5-17 0-28 5-17 16-13z', IRON), shape('M-10 14h20l-6 5h-8z', IRON), at=(478, 236), id='lantern')
 
 
+def ladder_bed():
+    """Where the ladder goes: a shallow bed of its shape, traced in chalk, with two iron hooks to hang its rails on and two
+    notches in the sill for its feet. It is a place waiting for the ladder, not the ladder itself."""
+    rails = 'M-9-26h3.6Q-7 0-8 26h-4Q-11 0-9-26zM9-26H5.4Q7 0 8 26h4Q11 0 9-26z'
+    rungs = 'M-11-18l22-.6M-11.5-8.5l23 .6M-12 1l24-.5M-12.5 10.5l25 .5M-13 19.5h26'
+    chalk = group(line(rails, '#ffe8b8', .45, .75, dash='1.6 1.1'), line(rungs, '#ffe8b8', .4, .45, dash='1.2 1.4'), scale=2.05, turn=14)
+    hooks = [rod(f'M{x - 3.5} 253v5.5a3.5 3.5 0 0 0 7 0V255', IRON, 1.8) + dots([(x, 251.6)], GOLD, 1.6) for x in (368.6, 399.4)]
+    notches = [oval(x, 372, 6, 2.2, '#1a100c', .8) + line(f'M{x - 6} 371.4q6 3 12 0', '#ffe8b8', .5, .5) for x in (362.5, 405.5)]
+    return group(group(group(hollow(1, 0, 0, 2.05), opacity=.32), chalk, at=(384, 312), turn=-14), notches, hooks)
+
+
 def hollow_trunk():
     """What the door hides: a shaft whose lit hatch is out of reach."""
     grain = ''.join(f'M{x} 190q{between(-5, 5):.0f} 90 0 180' for x in range(334, 430, 7))
@@ -85,7 +96,7 @@ def hollow_trunk():
     return group(path(DOORWAY, shaft), line(grain, INK, .8, .3), oval(384, 378, 60, 17, '#2c1c14'),
                  shape('M360 252v-18a24 24 0 0 1 48 0v18z', '#ffd470'), glow(384, 238, 46, '#fff0b0'),
                  shadow(384, 262, 44, 8), block(346, 250, 76, 7, OAK, 'beam', 2),
-                 group(hollow(1, 0, 0, 2.05), at=(384, 312), turn=-14, opacity=.75), line(DOORWAY, INK, 14, .45),
+                 ladder_bed(), line(DOORWAY, INK, 14, .45),
                  clip_path=define('doorway', 'clipPath', path(DOORWAY)), id='shaft')
 
 

@@ -203,7 +203,7 @@ def live():
 
 def light():
     rng = random.Random(5)
-    kept_clear = [(140, 214), (128, 332), (512, 215), (506, 308), (394, 388), (336, 304)]
+    kept_clear = [(140, 214), (128, 332), (512, 215), (506, 308), (394, 388), (336, 304), (564, 238)]
     spots = [(rng.uniform(20, 710), rng.uniform(190, 460)) for _ in range(80)]
     swarm = [use("firefly", *spot, rng.uniform(.6, 1.1), rng.uniform(-40, 40)) for spot in spots
              if all(math.dist(spot, clear) > 42 for clear in kept_clear)]

@@ -78,19 +78,21 @@ def hearthstone():
 
 
 def wanted(item, x, y, scale):
-    """A recess that also shows the markings of the item, faintly."""
-    return [hollow(item, x, y, scale), use(f'item{item}', x, y, scale * .94, opacity=.22)]
+    """A recess of the item's shape that also shows its colours and markings, softened, so that it is told by them as well."""
+    return [hollow(item, x, y, scale), use(f'item{item}', x, y, scale * .94, opacity=.55)]
 
 
 def tag_for(item, x, y):
-    """A slice of wood on a string that shows what the target wants, and once that has been given, the thing itself.
+    """A slice of wood on a string with a picture of what the target wants, as the inventory shows it: its own colours and shape
+    on a dark inset. Once it has been given, the slice is bare.
 
     It belongs inside the target's clip and touch area: a drop on the tag is a drop on the target.
     """
     return group(line(f'M{x} -70V{y - 13}', ROPE, .6), shadow(x + 1.5, y + 2, 18, 18, .6), ball(x, y, 15, 15, '#583820'),
                  ball(x, y, 13.4, 13.4, '#e0b878', 'slab', 0),
                  [ring(x, y, r, r, OAK, .2, .7) for r in (5, 8, 10, 12)], ball(x, y - 13.6, 1.1, 1.1, GOLD, edge=.2),
-                 moving(wanted(item, x, y, .36), on='1'), moving(use(f'item{item}', x, y, .36), on='2-'))
+                 moving(ball(x, y, 11.6, 11.6, '#2c1a12', 'slab', .3), ring(x, y, 11.6, 11.6, '#f4dca8', .35, .6),
+                        use(f'item{item}', x, y, .38), on='1'))
 
 
 def moving(*children, on=None, keys=None, about=None, **attributes):

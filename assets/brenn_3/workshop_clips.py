@@ -45,7 +45,7 @@ def lathe(close):
     hollows = [hollow(item, x, 30.5, .3, tw_on=ready + '-')
                for item, x, ready in zip((5, 3, 2, 4), (-34, -11, 11, 34), ('1', 'a21', 'a31', 'a41'))] if close else []
     return group(wheel, hollows, ticks, arrives(5, 39, -12, .56, 2, 10, 18, '; 24:; 30: scaley .85; 38: scale .6 alpha 0', '38'),
-                 arrives(3, -17, -21, .26, 11, 14), arrives(2, -36, 4, .48, 15, 18, 55), arrives(4, -38, -12, .5, 19, 22, then=trot), chips,
+                 arrives(3, -17, -21, .26, 11, 14), arrives(2, -36, 2, .48, 15, 18), arrives(4, -38, -12, .5, 19, 22, then=trot), chips,
                  reward(6, 38, -2, .62, shown=3.6 if close else 1, tw_on='32-', tw_pivot='38 -2',
                         tw_keys='31: y -10 rotate 90 scale .7 alpha 0; 38: scale 1 alpha 1; 41:; a3: y 0 rotate 0'),
                  area(-68, -50, 136, 92), tw_name='gyrel', tw_on='1 zoom6' if close else 'main2', tw_frames='47',
@@ -114,10 +114,10 @@ def gate():
     """Dry brambles choke the stair until the fire is set to them."""
     tiers = [group(brambles(top, top + 58), clip_path='url(#stair-arch)', tw_on=f'1-{gone}', tw_pivot=f'0 {top + 58}',
                    tw_keys=f'{gone - 8}:; {gone}: scaley .8 alpha 0') for top, gone in ((-152, 26), (-106, 22), (-60, 18))]
-    # The sign's recess is the lit fire bowl: a faint print of its turned wood and amber inside the hollow tells the bowl from
-    # the torch, whose flame alone would fill the same outline.
-    sign = group(line('M-14-86l-8-22M14-86l8-24', ROPE, 1), shadow(3, -62, 35, 35), log_end(0, -66, 28), hollow(10, 0, -66, .78),
-                 group(use('item10', 0, -66, .74), opacity=.42), tw_on='1-16', tw_keys='10:; 16: y 24 alpha 0 ease in')
+    # The sign shows the lit fire bowl as the inventory does, its turned wood broad and its flame low inside the rim, set in a
+    # recess of its shape: a torch, which is all flame, does not match it.
+    sign = group(line('M-14-86l-8-22M14-86l8-24', ROPE, 1), shadow(3, -62, 35, 35), log_end(0, -66, 28), hollow(10, 0, -64.6, .8),
+                 use('item10', 0, -66, .74), tw_on='1-16', tw_keys='10:; 16: y 24 alpha 0 ease in')
     flames = [group(glow(x, y - 18, 44, '#ffa838'), use('it-flame', x, y, size, mirror=x > 0), tw_on=f'{start}-{start + 12}',
                     tw_pivot=f'{x} {y}',
                     tw_keys=f'{start}: scale .2; {start + 4}: scale 1; {start + 7}: scalex .85 scaley 1.15; '
