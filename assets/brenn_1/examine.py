@@ -261,23 +261,23 @@ def diamond():
                 gem_half(side)
                 # The crown's setting: a gilt collar round a bed of the small diamond's shape, which is all that it wants.
                 with group(clip=f'M0-60h{46 * side}v40h{-46 * side}z'):
-                    with group(at=GEM_SOCKET, scale=.3):
+                    with group(at=GEM_SOCKET, scale=GEM_SIZE):
                         path(GEM_OUTLINE, None, '#6d4212', 9)
                         path(GEM_OUTLINE, None, GOLD, 6.6)
                         path(GEM_OUTLINE, None, '#fff2c4', 1.4, .7, transform='translate(-.8 -1.2)')
                     with group(tw_on='1'):
-                        bed(27, GEM_SOCKET, .3)
+                        bed(27, GEM_SOCKET, GEM_SIZE)
         with moving('3: scaley .05; 8: scaley 1 ease linear; 10: alpha 0', '3-10', '0 -29'):
             rod('M0-29V36', '#ffffff', 1.8)
         with moving('3: alpha .4; 6: alpha 1; 9: alpha 0', '3-9', f'{GEM_SOCKET[0]} {GEM_SOCKET[1]}'):
             disc(*GEM_SOCKET, 16, haze('#ffffff'))
         with moving('8:; 11: y -14 scale 1.4 alpha 0 ease in', '2-11', f'{GEM_SOCKET[0]} {GEM_SOCKET[1]}'):
-            use('item27', GEM_SOCKET, .3)
+            use('item27', GEM_SOCKET, GEM_SIZE)
         burst(0, -7, 44, 8, 14, '#e6c4ff')
         prize(30, 0, -17, .84, 15)
 
 
-GEM_SOCKET = (0, -37)
+GEM_SOCKET, GEM_SIZE = (0, -36.5), .34  # where the small diamond is set in the crown, and its scale
 GEM_OUTLINE = 'M-13-19h26l11 13L0 24-24-6z'  # the small diamond's, as item27 draws it
 
 
