@@ -4,7 +4,7 @@ from kit.drawing import arch, define_gradient, polar, polygon, spokes, star
 from furnish import (DARK_WOOD, GILT, IRON, LEATHERS, METAL, PALE_WOOD, PAPER, WOOD, candle, cubby, frond, handwriting, ledge, page_paint,
                      pile, specks)
 from paints import BRASS, GLASS, GOLD, ball, barrel, face, roll, tone
-from sketch import INK, blob, circle, disc, group, lathe, line, mirrored, oval, path, rect, rng, rod, shadow, solid, use
+from sketch import INK, blob, circle, disc, group, lathe, line, mirrored, oval, path, rect, rng, rod, set_aside, shadow, solid, use
 
 
 def stained_glass():
@@ -86,22 +86,23 @@ def bust():
 
 
 def hoist():
-    """The book hoist: iron chains run over its wheel, to the basket and to the ring on which the hook hangs."""
+    """The book hoist: iron chains run over its wheel, to the empty basket and to the iron end on which the hook hangs."""
     with group('hoist', (254, 108), surface='cast'):
         rod('M-30-34H24M-40-8Q-36-32-10-34M-28-33q-8 4-4 10 4 2 4-3', '#56707a', 2.4)
         line('M-6-24V14M10-24V1', '#1c2428', 1.9)
         line('M-6-24V14M10-24V1', METAL, 1.5, dash='1.4 .6')
         line('M-6.5-24V14M9.5-24V1', '#ffffff', .4, .5, '1.4 .6')
-        disc(10, 2.6, 1.8, None, '#1c2428', 1.3)
-        disc(10, 2.6, 1.8, None, METAL, .8)
+        rect(8.6, .4, 2.8, 3.4, barrel('#3e4a50'), '#1c2428', .4, r=.8)  # the chain's iron end, on which the hook hangs
         disc(2, -24, 8, None, INK, 3.6)
         disc(2, -24, 8, None, BRASS, 2.8)
         rod(spokes(2, -24, 0, 7, 6) + 'M2-24v-10', METAL, 1.1)
         disc(2, -24, 2.2, ball(METAL), INK, .3)
         line('M-18 26L-6 12 0 26', '#1c2428', 1)
         line('M-18 26L-6 12 0 26', METAL, .7, dash='.9 .4')
-        pile(-9, 30, 2, 15, 3.6)
+        with set_aside():
+            pile(-9, 30, 2, 15, 3.6)  # the books it once held, drawn nowhere, so that the room's other chances stay as they were
         lathe(-9, 38, (8, 0, 10, 5, 10.5, 11), barrel('#a8783c'))
+        oval(-9, 27.2, 10.2, 2.2, '#2a160c', '#6b4a22', .6)  # empty: nothing in it to take
         line('M-19 30h20M-18.5 33h19M-17.5 36h17', '#4a2c14', 1.2, .6, '2 2')
 
 

@@ -5,7 +5,7 @@ from kit.drawing import arch, define_gradient, polar, spokes, star
 from furnish import (DARK_WOOD, GILT, METAL, PALE_WOOD, PAPER, WOOD, books, candlestick, constellation, cracks, define_books, define_leaves,
                      frond, handwriting, ivy, jar, ledge, page_paint, pile, specks)
 from paints import GLASS, GOLD, SHADE, ball, barrel, face, haze, roll
-from sketch import (INK, area, blob, circle, disc, glow, group, hollow, lathe, line, mirrored, oval, path, rect, rng, rod, shadow, sheet,
+from sketch import (INK, area, bed, blob, circle, disc, glow, group, hollow, lathe, line, mirrored, oval, path, rect, rng, rod, shadow, sheet,
                     solid, text, use, view)
 from still_life import (CHINA, COPPER, LEFT, STEEL, TOP, WIDTH, beckon, boards, burst, close_up, cushion, gear, lamplight, masonry, moving,
                         night_view, note, pour, prize, shelf, shut, studs, table, twinkles, wallpaper, wanted)
@@ -235,7 +235,7 @@ def gem_half(side):
 
 
 def diamond():
-    """The small diamond, set in the cutter's arm, scores the great one, whose halves let the moon go."""
+    """The small diamond, set in the great one's crown, scores it with its light, and the halves let the moon go."""
     with close_up('gem-bench'):
         wallpaper('#2a2f62')
         night_view(circle(-78, -26, 28), (-70, -38, 6), -10)
@@ -245,14 +245,13 @@ def diamond():
         path('M-66 26H66l26 40H-92z', ball('#7d2438'), GILT, .8)
         line('M-62 29H62l22 34H-84z', GILT, .5, dash='2 1.4')
         pile(-96, 34, 3, 30, 5)
-        shadow(72, 42, 22, 5)
-        lathe(70, 42, (15, 0, 13, 4, 5, 8, 7, 14, 3, 19, 3, 92, 5, 96, 1, 101), barrel(METAL))
-        line('M74-48V14', '#6d4212', 2, dash='1 1')
+        with group(at=(76, 44), scale=1.7):
+            candlestick(0, 0, 14)
         oval(0, 52, 60, 10, haze('#c48aff'), alpha=.5)
         shadow(2, 53, 26, 5)
         lathe(0, 53, (19, 0, 16, 4, 6, 8, 9, 12, 5, 15, 11, 20), barrel(METAL))
         glow(0, -8, 70, 66, '#9a5ad8', .4)
-        lamplight()
+        lamplight((76, -4))
     with target('box15', 15):
         area(-40, -70, 96, 112)
         with moving('9:; 14: scale 1.5 y -10', '1-14', '0 -7'):
@@ -260,17 +259,26 @@ def diamond():
         for side in (-1, 1):
             with moving(f'8:; 13: rotate {27 * side} x {3 * side} ease out', pivot=f'{4 * side} 36'):
                 gem_half(side)
-        with group(tw_on='1-8'):
-            line('M0-49V35', '#ffffff', .7, dash='2 2')
-        with moving('3: scaley .05; 8: scaley 1 ease linear; 10: alpha 0', '3-10', '0 -50'):
-            rod('M0-50V36', '#ffffff', 1.8)
-        with moving('2:; 8: y 74 ease linear; 13: y 0'):
-            rod('M70-58H10', METAL, 3)
-            gear(70, -58, 7)
-            wanted(27, 0, -59, .3)
-            use('item27', (0, -59), .3, tw_on='2-')
+                # The crown's setting: a gilt collar round a bed of the small diamond's shape, which is all that it wants.
+                with group(clip=f'M0-60h{46 * side}v40h{-46 * side}z'):
+                    with group(at=GEM_SOCKET, scale=GEM_SIZE):
+                        path(GEM_OUTLINE, None, '#6d4212', 9)
+                        path(GEM_OUTLINE, None, GOLD, 6.6)
+                        path(GEM_OUTLINE, None, '#fff2c4', 1.4, .7, transform='translate(-.8 -1.2)')
+                    with group(tw_on='1'):
+                        bed(27, GEM_SOCKET, GEM_SIZE)
+        with moving('3: scaley .05; 8: scaley 1 ease linear; 10: alpha 0', '3-10', '0 -29'):
+            rod('M0-29V36', '#ffffff', 1.8)
+        with moving('3: alpha .4; 6: alpha 1; 9: alpha 0', '3-9', f'{GEM_SOCKET[0]} {GEM_SOCKET[1]}'):
+            disc(*GEM_SOCKET, 16, haze('#ffffff'))
+        with moving('8:; 11: y -14 scale 1.4 alpha 0 ease in', '2-11', f'{GEM_SOCKET[0]} {GEM_SOCKET[1]}'):
+            use('item27', GEM_SOCKET, GEM_SIZE)
         burst(0, -7, 44, 8, 14, '#e6c4ff')
         prize(30, 0, -17, .84, 15)
+
+
+GEM_SOCKET, GEM_SIZE = (0, -36.5), .34  # where the small diamond is set in the crown, and its scale
+GEM_OUTLINE = 'M-13-19h26l11 13L0 24-24-6z'  # the small diamond's, as item27 draws it
 
 
 def shells():
@@ -325,19 +333,20 @@ WAND_REST = 'M-38 44h76v18h-76z'
 
 
 def wand_cover(side, item):
-    """A brass leaf that keeps half of the wand's rest shut until the shell of its side is on its stand."""
+    """A brass leaf that keeps half of the wand's rest shut until the shell of its side is on its stand: a bed of that
+    shell's shape is sunk in it."""
     with group(scale=f'{side} 1'):
         solid('M1 44h37v18H1z', '#c8943c', face)
         line('M4 47h31v12H4z', '#6d4212', .5)
         disc(4, 53, 1.3, ball(METAL), INK, .3)
-    use(f'item{item}', (20 * side, 53), .2, opacity=.35)
+    bed(item, (21 * side, 53), .23)
 
 
 def wand_rest(side):
-    """The half of the rest that the shell of this side opens: its leaf folds back on the hollow of the wand."""
+    """The half of the rest that the shell of this side opens: its leaf folds back on a bed of the wand's shape."""
     with group(clip=f'M{-38 if side < 0 else 0} 44h38v18h-38z'):
         rect(-38, 44, 76, 18, face('#3a2460'))
-        hollow(32, (0, 53), .8, 48, trace=.22)  # a trace of the wand's stripes and star: whose it is, and that it is not there
+        bed(32, (0, 53), .8, 48)
     with group(scale=f'{side} 1'):
         solid('M38 43l5-3v24l-5-2z', '#c8943c', face)
 

@@ -8,7 +8,7 @@ import curios
 from furnish import (DARK_WOOD, GILT, IRON, METAL, PALE_WOOD, PAPER, WOOD, books, candlestick, cracks, cubby, define_books, define_leaves,
                      handwriting, ivy, jar, ledge, night, panel, pile, potted_fern, turned_leg)
 from paints import BRASS, SHADE, ball, barrel, face, haze, roll, tone
-from sketch import (INK, area, camera, circle, disc, eye_piece, group, hollow, lamp, lathe, line, mirrored, oval, part, path, pickup,
+from sketch import (INK, area, camera, circle, disc, eye_piece, group, hollow, lathe, line, mirrored, oval, part, path, pickup,
                     rect, rng, rod, scene, shadow, solid, use)
 
 CENTRE, HORIZON = 358, 250
@@ -342,7 +342,7 @@ BUGS = ((-18, 7, .27), (18, 8, .3))  # the medallions: where each bug is pinned,
 def specimen_case():
     """The beetle and the ladybird are missing from the collection; with both in, the little doors open.
 
-    The two lamps over the doors count what has gone in, since either bug may come first.
+    The upright glass over the doors counts what has gone in, from the bottom up, since either bug may come first.
     """
     def butterfly(x, y, colour, size):
         with group(at=(x, y), scale=size):
@@ -358,7 +358,8 @@ def specimen_case():
         for x, colour in ((-17, '#3a8fe0'), (17, '#a468d8')):
             butterfly(x, -41, colour, .78)
             handwriting(x - 4, -33.5, 13, 1)
-        rect(-7.5, -45.5, 15, 8, face('#dba848'), '#6d4212', .5, r=2)
+        rect(-5, -48.5, 10, 17.5, face('#dba848'), '#6d4212', .5, r=2)  # the plate of the count's glass
+        line('M-4-36.3h1M3-36.3h1M-4-42.9h1M3-42.9h1', '#6d4212', .4)
         for x, item, size in BUGS:
             disc(x, -19, 8.2, face('#dba848'), '#6d4212', .6)
             hollow(item, (x, -19), size, trace=.12)
@@ -371,11 +372,25 @@ def specimen_case():
         path(arch(0, -30, 9, -5), ball('#1f2c5c'), '#6d4212', 1)
 
 
+def count_glass():
+    """One upright glass that fills from the bottom as the bugs go in, either first: it counts, and points at no
+    medallion, as two lamps side by side would."""
+    rect(-2.9, -47.4, 5.8, 15.6, BRASS, INK, .3, r=1.6)
+    lit = define_gradient('count-lit', [(0, '#fffdf0'), (.5, '#ffe48a'), (1, '#f0a030')], radial=True, cx=.4, cy=.4)
+    for number, y in ((1, -36.3), (2, -42.9)):
+        with group(tw_name=f'a{number}', tw_frames=2):
+            rect(-1.7, y - 2.7, 3.4, 5.4, ball('#2c2a40'), INK, .25, r=.9)
+            rect(-1.1, y - 2.2, .7, 3.4, '#9aa4c0', alpha=.4)
+            with group(tw_on='2'):
+                oval(0, y, 6, 7, haze('#ffc95a'))
+                rect(-1.7, y - 2.7, 3.4, 5.4, lit, '#a86a1c', .25, r=.9)
+                rect(-1.1, y - 2.2, .7, 3.4, '#ffffff', alpha=.85)
+
+
 def specimen_lock():
     with group('specimen-lock', (251, 248), tw_name='box5', tw_frames=7):
         area(-30, -54, 60, 54)
-        for number, x in ((1, -3.4), (2, 3.4)):
-            lamp(number, (x, -41.5), 2.1)
+        count_glass()
         for x, item, size in BUGS:
             with group(tw_name=f'placed{item}', tw_hidden=''):
                 use(f'item{item}', (x, -19), size, surface='cast')

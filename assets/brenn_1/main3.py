@@ -394,8 +394,15 @@ def foreground():
                  [use("blossom", x, y, x * 7, .7, "#fff2c8") for x, y in ((-9, -36), (2, -43), (10, -33))]),
             [prop(f"weeds-{x}", x, y, spray(rng, "blade", 0, 0, 6, .3, 50), use("blossom", 2, -8, 0, .28, "#eef2ff"))
              for x, y in ((322, 462), (412, 468), (440, 404), (176, 408), (580, 392), (46, 470))],
-            prop("fallen-petals", 0, 0, [use("leaf", rng.uniform(280, 450), rng.uniform(385, 478), rng.uniform(60, 120),
-                                             rng.uniform(.15, .35), rng.choice(["#b9a6ee", "#a8823c", "#55a068"])) for _ in range(22)])]
+            fallen_petals(rng)]
+
+
+def fallen_petals(rng):
+    """The floor is swept: leaves lying loose on it passed for the leaf that is taken. Their chances are still drawn,
+    so that the rest of the room stays as it was."""
+    for _ in range(22):
+        rng.uniform(280, 450), rng.uniform(385, 478), rng.uniform(60, 120), rng.uniform(.15, .35), rng.choice(range(3))
+    return []
 
 
 def light():

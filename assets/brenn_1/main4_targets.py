@@ -147,9 +147,13 @@ def stone_egg():
 def eagle_shield():
     """The eagle completes the crest, and the shield swings aside from a niche."""
     outline = "M0-22Q10-17 20-21C23 2 16 17 0 25-16 17-23 2-20-21Q-10-17 0-22z"
-    laurel = [use("leaf", *bearing(29, side * a), side * (a - 90 + lean), .42, "#e6c468" if lean > 0 else "#b8963e")
-              for side in (-1, 1) for a in range(60, 180, 13) for lean in (-25, 25)]
-    body = prop("eagle-shield", 474, 230, halo(2, 4, 38, INK, .7), rod("M-27-14A29.5 29.5 0 1 0 27-14", BRASS, .9), laurel,
+    # Behind it, two telescopes crossed, sewn into the banner in gold thread: no ring of leaves, which is the wreath's shape.
+    tube = [path("M-38-1.5H-31V-2.3L33-3.8V3.8L-31 2.3V1.5H-38z", "#b08a40", stroke="#4a1a18", stroke_width=.6),
+            path("M-30-1.4L33-2.4", "none", stroke="#e6c468", stroke_width=.5, stroke_dasharray="1.2 .8"),
+            [rect(x, -h, 1.8, 2 * h, "#c9a458", stroke="#4a1a18", stroke_width=.4) for x, h in ((-12, 3.2), (8, 3.7), (24, 4.1))],
+            rect(33, -5, 4, 10, "#c9a458", 1, stroke="#4a1a18", stroke_width=.5)]
+    telescopes = [at(0, 4, tube, turn=-41 * size, size=size) for size in (1, -1)]
+    body = prop("eagle-shield", 474, 230, halo(2, 4, 38, INK, .7), telescopes,
                 path(outline, "#140c14", stroke="#8a8496", stroke_width=3),
                 path("M-13 12Q-14 5 0 5T13 12Q0 18-13 12", ball("#a02c48")), line("M-13 12Q0 18 13 12", GOLD),
                 path("M-9-22L-12-32-5-28 0-35 5-28 12-32 9-22z", ball(GOLD)), rod("M-9-22.5H9", BRASS, 1.8),

@@ -156,6 +156,29 @@ def hollow(item, at, scale, turn=0, trace=.15):
     use(f'item{item}', at, scale, turn, opacity=trace)
 
 
+# A shallow bed, in units of a close-up: its floor a little darker than what it is cut into, the wall under its upper
+# side in a soft shadow, its lower lip caught by the light and a light rim all round it.
+_BED = """<feComponentTransfer in="SourceAlpha" result="shape"><feFuncA type="linear" slope="5"/></feComponentTransfer>
+<feFlood flood-color="#120806" flood-opacity=".34"/><feComposite in2="shape" operator="in" result="floor"/>
+<feOffset in="shape" dx=".7" dy="1.1" result="down"/><feComposite in="shape" in2="down" operator="out"/><feGaussianBlur stdDeviation=".45"/>
+<feComposite in2="shape" operator="in"/><feColorMatrix values="0 0 0 0 .03 0 0 0 0 .02 0 0 0 0 .03 0 0 0 .8 0" result="wall"/>
+<feOffset in="shape" dx="-.4" dy="-.6" result="up"/><feComposite in="shape" in2="up" operator="out"/>
+<feColorMatrix values="0 0 0 0 1 0 0 0 0 .93 0 0 0 0 .78 0 0 0 .55 0" result="lip"/>
+<feMorphology in="shape" operator="dilate" radius=".75" result="wide"/><feComposite in="wide" in2="shape" operator="out"/>
+<feColorMatrix values="0 0 0 0 1 0 0 0 0 .92 0 0 0 0 .74 0 0 0 .8 0" result="rim"/>
+<feMorphology in="shape" operator="dilate" radius=".2"/><feComposite in2="shape" operator="out"/>
+<feColorMatrix values="0 0 0 0 .1 0 0 0 0 .06 0 0 0 0 .04 0 0 0 .6 0" result="edge"/>
+<feMerge><feMergeNode in="floor"/><feMergeNode in="wall"/><feMergeNode in="lip"/><feMergeNode in="rim"/><feMergeNode in="edge"/></feMerge>"""
+
+
+def bed(item, at, scale, turn=0):
+    """An empty place in the exact shape of an item, drawn in a close-up: a shallow bed with a light rim, and none of
+    the item's colours or markings, so that it reads as waiting for the item and not as the item lying there."""
+    define('bed', 'filter', _BED, x=-.2, y=-.2, width=1.4, height=1.4, color_interpolation_filters='sRGB')
+    with group(surface='bed'):
+        use(f'item{item}', at, scale, turn)
+
+
 def lamp(number, at, r):
     """Socket a<number> of a target that takes a set of items in any order: a lamp, lit once one more has gone in.
 

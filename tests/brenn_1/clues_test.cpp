@@ -40,7 +40,7 @@ const std::map<std::pair<std::string, int>, Point>& cluePoints() {
       {{"iner1", 5}, {412, 167}},   // the bottle on the funnel's plate
       {{"iner2", 17}, {499, 413}},  // the flask on the plate by the rock's dish
       {{"iner3", 26}, {334, 395}},  // the hammer on the anvil
-      {{"iner4", 27}, {358, 86}},   // the small diamond in the cutter's arm
+      {{"iner4", 27}, {358, 153}},  // the small diamond in the great one's crown
       {{"iner5", 32}, {358, 422}},  // the wand in its rest
   };
   return points;
