@@ -28,10 +28,10 @@ def great_door(hollows=True):
 
     Without `hollows` it is the wheel as the room sees it: the sockets take their symbols only in the close view, so the
     room shows them as plain rounds, and a drop there is not invited."""
-    def niche(x, cup, sign):
+    def niche(x, cup):
         return [carved(voussoirs(x, -6, 15, 21, 7, "ochre"), solid(archway(x, 22, 15, 43), "ochre"), slab(x, 23, 20, 5, depth=3),
                        solid(f"M{x - 14} 28h28l-9 12h-10z", "ochre"), ball(x, -40, 10.5, "lapis")),
-                at(x, -40, sign), group(recess(cup, x, 6, .52), tw_on="zoom21")]
+                group(recess(cup, x, 6, .52), tw_on="zoom21")]
     sun = [line(spokes(0, 0, 5.5, 8.5, 12), "#ffd060", 1), ball(0, 0, 4.4, "gold")]
     moon = flat("M2-7A7.2 7.2 0 1 0 7 3A6 6 0 0 1 2-7z", "#e4ecf8")
     stair = [[flat(box(-14 - i * 4.5, 4 + i * 7.5, 28 + i * 9, 8), tone("ochre", .1 - i * .1)),
@@ -44,7 +44,7 @@ def great_door(hollows=True):
                carved(voussoirs(0, 0, 63, 76, 16, "ochre", 122, 296, light=.1), cord("M-41 65A77 77 0 1 1 41 65", "gold", 1.6)),
                [groove(inscription(*polar(69.5, 122 + (i + .5) * 296 / 16), 1, 6), .5) for i in range(16)],
                tag("clipPath", oval(0, 0, 63, 63, INK), id="doorway"), beyond,
-               niche(-100, 8, sun), niche(100, 23, moon), carved(slab(0, 65, 72, 8, depth=4)), id="great-door")
+               niche(-100, 8), niche(100, 23), carved(slab(0, 65, 72, 8, depth=4)), id="great-door")
     places = [polar(38, -90 + i * 60) for i in range(6)]
     wheel = [carved(ball(0, 0, DOOR_RADIUS, "slate"), groove(ellipse(0, 0, 57.5)), cord(spokes(0, 0, 14, 56, 6), "bronze", 2),
                     [[ball(x, y, 16.5, "gold"), ball(x, y, 14.8, "ochre")] for x, y in places], ball(0, 0, 15, "bronze"),
@@ -72,6 +72,9 @@ def great_door(hollows=True):
     clip = at(358, 212, group(keyed("14:; 22: rotate 60; 35:; 49: y 130 rotate 120 ease in", wheel), tw_window="-66 -66 132 131"),
               # The sun's door is gone once the six sockets are full; the moon's rises as the wheel turns.
               shutter(-100, "1:", "1"), shutter(100, "13:; 21: y -46 ease in", "1-21"),
+              # A niche's sign shows once its door is open, so that neither cup is invited before the wheel takes it;
+              # the room, where no cup is taken, shows each sign only once its cup is in.
+              group(at(-100, -40, sun), tw_on="2-" if hollows else "3-"), group(at(100, -40, moon), tw_on="21-" if hollows else "24-"),
               offering(-1, 8, 3, "amber", "2"), offering(1, 23, 24, "mist", "23"),
               fade_in(38, 50, group(glow(0, -12, 100, "amber", .45), tw_detail=".3")),
               area(-122, -70, 244, 140), tw_name="great-lock", tw_frames=50, tw_labels="s2=2 s3=23 s4=50")
