@@ -41,8 +41,8 @@ def water_finder():
     clip = lambda room: at(128, 272,
               [] if room else fade_in(8, 13, fork_bed),
               keyed("2: alpha 0 scale 1.6; 5: alpha 1 scale 1", item(11, 9.5, -31, .29), pivot="9.5 -31", on="2-"),
-              fade_in(5, 8, glow(-9.5, -31, 10, "amber", .7), glow(9.5, -31, 10, "amber", .7)),
-              reward(12, 0, -7.5, .3, shown=3.2, tw_on="6-13", tw_keys="6: alpha 0; 10: alpha 1"),
+              fade_in(5, 8, glow(-9.5, -31, 10, "amber", .35), glow(9.5, -31, 10, "amber", .35)),
+              reward(12, 0, -7.5, .3, shown=1 if room else 3.2, tw_on="6-13", tw_keys="6: alpha 0; 10: alpha 1"),
               keyed("5:; 12: y 16 scaley .45; 14:; 18: y 0 scaley 1", jaw, pivot="0 -15.5"),
               keyed("14: alpha 0; 16: alpha 1; 18: rotate -14; 20: rotate 14; 22: rotate -8; 24: rotate 0", item(22, 0, STICK_Y, STICK, -24),
                     pivot="0 8", on="14-"),
@@ -50,7 +50,7 @@ def water_finder():
                     pivot="0 45"),
               fade_in(24, 28, oval(0, 46, 14, 3, "aqua"), line("M-12 48q-3 3-3 11M11 48q3 4 3 11M-3 49v12", "#c8fbff", 1.1, .8),
                       glow(0, 40, 22, "teal", .6)),
-              reward(23, 0, 36, .4, shown=3.2, tw_on="26-34", tw_keys="26: alpha 0 y 8 scale .6; 33: alpha 1 y 0 scale 1 ease out", tw_pivot="0 36"),
+              reward(23, 0, 36, .4, shown=1 if room else 3.2, tw_on="26-34", tw_keys="26: alpha 0 y 8 scale .6; 33: alpha 1 y 0 scale 1 ease out", tw_pivot="0 36"),
               area(-40, -58, 80, 120), tw_name="finder", tw_frames=34, tw_labels="s3=13 s4=34")
     return fixed, clip
 
