@@ -220,7 +220,12 @@ def ladys_chest():
               group(solid("M-47-4h94v27h-94z", face("#2c6468")), solid("M-38-24h80l8 18H-50z", face("#8c5c34")),
                     solid("M-50-6H50v4H-50z", "#5c3820"), filter="url(#grainH)"),
               line("M-43 2h86v17h-86z" + "".join(spiral(x, 10.5, 6, 2, 1 if x > 0 else -1) for x in (-32, -17, 17, 32)), "#e0b860", .7),
-              solid("M-5 1H5v10l-5 4-5-4z", globe(GOLD)), flat("M-1 5h2l.5 5h-3z", INK),
+              # A bound chest with no lock: its lid is nailed down along its rim, and a carved knot sits where a lock would.
+              line("M0 4.5l7 6-7 6-7-6zM0 7.5l3.5 3-3.5 3-3.5-3z", "#e0b860", .7),
+              [[solid(f"M{side * 47}-4v9h{-side * 3}v-6h{-side * 6}v-3z", globe(BRONZE), .3),
+                solid(f"M{side * 47} 23v-9h{-side * 3}v6h{-side * 6}v3z", globe(BRONZE), .3),
+                dots([(side * 45.5, -2.5), (side * 45.5, 21.5)], "#f8dc90", .9)] for side in (-1, 1)],
+              dots([(x, -4) for x in range(-44, 45, 8)], "#d8c8a0", .9),
               # The mirror lies alone on the lid: a comb, beads or a flask beside it would be taken for more to take.
               use("candle", -36, -21, 1), id="ladys-chest")
 

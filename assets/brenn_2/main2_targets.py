@@ -53,10 +53,16 @@ def furnace_clip(room=False):
     """The pipe is fitted and the grate lifts; the fire ball melts the gold, which runs into the mould.
 
     The cast cup glints at the size of the view that shows it: the room's copy at the room's."""
+    # A closed mould: two clay halves pinned together by iron bands, with a pour cup under the spout. Nothing of the
+    # cup's shape shows on it, so that it never reads as a place to set one down.
     def mould(side):
-        return group(solid(f"M47-14v-30l{side * 4}-4h{side * 11}q{side * 3} 17 0 34z", face("#c89068")),
-                     groove(f"M47-40h{side * 8}q0 11 {-side * 7} 12v7l{side * 6} 3H47", .7), tw_pivot=f"{47 + side * 15} -14",
-                     tw_keys="38:; 43: scalex .22")
+        s = side
+        return group(solid(f"M47-12V-45h{s * 11}q{s * 5} 1 {s * 5} 6v21q0 6 {-s * 5} 6z", face("#c89068")),
+                     solid(f"M47-45v-6h{s * 8}l{-s * 4} 6z", face("#b87c58"), .5),
+                     line(f"M{47 + s * 3}-43q{s * 8} 0 {s * 10} 4M{47 + s * 4}-20q{s * 7} 1 {s * 10}-2", "#f0c8a0", .5, opacity=.7),
+                     [[solid(box(47 if s > 0 else 47 - 17.5, y, 17.5, 3.6), "iron", .3),
+                       dots([(47 + s * 14, y + 1.8)], "#d8d0c4", 1)] for y in (-39, -22.5)],
+                     tw_pivot=f"{47 + s * 16} -14", tw_keys="38:; 43: scalex .22")
     def fire(x, scale):
         return use("flames", x, -7, scale)
     return at(*FURNACE_AT,
@@ -83,6 +89,7 @@ def furnace_clip(room=False):
                     tw_keys="33: scaley .2; 35: scaley 1"),
               # The cup comes out behind the mould's halves, and once they have swung aside it lies over them, glint and all.
               group(use("item8", 47, -28, .56, filter="url(#lifted)"), tw_on="39-42"), mould(-1), mould(1),
+              group(line("M47-51V-12", "#4c2414", .9), line("M48-50V-13", "#f0c8a0", .3, opacity=.6), tw_on="1-38"),
               reward(8, 47, -28, .56, reach=16, shown=1 if room else 3.3, spot=(19, -21), tw_on="43-"),
               tw_name="furnace", tw_frames=44, tw_labels="s2=22 s3=44")
 

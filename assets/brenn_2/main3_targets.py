@@ -6,6 +6,9 @@ from props import bed, item, moss, recess, reward
 from stonework import block, boulder, drum, inscription, slab, voussoirs
 
 
+STICK, STICK_Y = .53, 21  # the forked stick as it lies in the idol's hands, clear of his lowered jaw
+
+
 def water_finder():
     """A seated statue that lacks an eye and a divining rod, over a covered well."""
     niche = [voussoirs(0, -22, 36, 46, 9, "ochre"),
@@ -29,20 +32,25 @@ def water_finder():
                solid("M-9-15.5Q-3-20 0-18Q3-20 9-15.5z", "clay"), oval(0, 46, 14, 3, "#08202c"),
                line("M-15 54" + "q2.5-3 5 1t5 0" * 3, "#9fdcdc", .6), moss(-38, 57, 9), moss(-24, -56, 9), id="water-finder")
     jaw = [solid("M-10-15.5h20v12Q0 6-10-3.5z", "chalk"), solid("M-9-15.5H9Q0-7-9-15.5z", "clay"), line("M-4-5q4 2 8 0", INK, .45)]
-    clip = at(128, 272,
-              # The hands show the stick's shape only once the eye is in: until then they would ask for it too soon.
-              fade_in(8, 13, bed(22, 0, 19, .5, -24)),
+    # The hands' plate shows the stick's fork only once the eye is in, and only in the close view, where it is taken:
+    # until then, or in the room, it would ask for the stick where it cannot go.
+    fork = "M0 27q-2-14 0-28-9-7-11-20M0-1q8-8 9-23"
+    fork_bed = at(0, STICK_Y, line(fork, "#f4e2bc", 8.8, .75, transform="translate(.8 1)"), line(fork, "#5c4430", 7.8),
+                  line(fork, "#a88e6a", 5.2, transform="translate(.8 1)"), line(fork, "#c4ac86", 2, .6, transform="translate(1.6 1.8)"),
+                  scale=STICK)
+    clip = lambda room: at(128, 272,
+              [] if room else fade_in(8, 13, fork_bed),
               keyed("2: alpha 0 scale 1.6; 5: alpha 1 scale 1", item(11, 9.5, -31, .29), pivot="9.5 -31", on="2-"),
-              fade_in(5, 8, glow(-9.5, -31, 10, "amber", .7), glow(9.5, -31, 10, "amber", .7)),
-              reward(12, 0, -7.5, .3, shown=3.2, tw_on="6-13", tw_keys="6: alpha 0; 10: alpha 1"),
+              fade_in(5, 8, glow(-9.5, -31, 10, "amber", .35), glow(9.5, -31, 10, "amber", .35)),
+              reward(12, 0, -7.5, .3, shown=1 if room else 3.2, tw_on="6-13", tw_keys="6: alpha 0; 10: alpha 1"),
               keyed("5:; 12: y 16 scaley .45; 14:; 18: y 0 scaley 1", jaw, pivot="0 -15.5"),
-              keyed("14: alpha 0; 16: alpha 1; 18: rotate -14; 20: rotate 14; 22: rotate -8; 24: rotate 0", item(22, 0, 19, .5, -24),
+              keyed("14: alpha 0; 16: alpha 1; 18: rotate -14; 20: rotate 14; 22: rotate -8; 24: rotate 0", item(22, 0, STICK_Y, STICK, -24),
                     pivot="0 8", on="14-"),
               keyed("21:; 26: x 30 y 9 rotate 4", drum(0, 44, 16, 2.5, "jade"), groove(ellipse(0, 44, 10, 2.2), .4), ball(0, 43, 2, "gold"),
                     pivot="0 45"),
               fade_in(24, 28, oval(0, 46, 14, 3, "aqua"), line("M-12 48q-3 3-3 11M11 48q3 4 3 11M-3 49v12", "#c8fbff", 1.1, .8),
                       glow(0, 40, 22, "teal", .6)),
-              reward(23, 0, 36, .4, shown=3.2, tw_on="26-34", tw_keys="26: alpha 0 y 8 scale .6; 33: alpha 1 y 0 scale 1 ease out", tw_pivot="0 36"),
+              reward(23, 0, 36, .4, shown=1 if room else 3.2, tw_on="26-34", tw_keys="26: alpha 0 y 8 scale .6; 33: alpha 1 y 0 scale 1 ease out", tw_pivot="0 36"),
               area(-40, -58, 80, 120), tw_name="finder", tw_frames=34, tw_labels="s3=13 s4=34")
     return fixed, clip
 
@@ -132,5 +140,6 @@ def cold_hearth():
 
 def targets():
     props, clips = zip(water_finder(), moon_shrine(), dry_font(), cold_hearth())
-    views = "main3 zoom12", "main3 zoom10", "main3 zoom15", "main3 zoom17"
-    return props, group(map(seen_in, views, clips), seen_in("main3 zoom2", reward(2, 628, 325, .36, -70, name="loose-leaf", shown={"1 main3": 1, "zoom2": 4.6})), id="live")
+    finder, *others = clips
+    views = "main3 zoom10", "main3 zoom15", "main3 zoom17"
+    return props, group(seen_in("zoom12", finder(False)), group(finder(True), tw_on="main3"), map(seen_in, views, others), seen_in("main3 zoom2", reward(2, 628, 325, .36, -70, name="loose-leaf", shown={"1 main3": 1, "zoom2": 4.6})), id="live")
