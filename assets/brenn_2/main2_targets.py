@@ -35,6 +35,9 @@ def furnace():
               group(cord(ellipse(-28, -23.5, 14, 14.5), GOLD, 1.4), recess(24, -28, -21, .48),
                     at(-28, -21, group(flat(ellipse(0, 8, 13), "#000"), filter="url(#sunken)"),
                        groove("M-8 8c0-9 14-10 15-1 0 7-9 8-9 2", 1.8), scale=.48), tw_on="zoom8"),
+              # Split logs lie in the firebox already, seen end on, so that it asks for a fire and not for wood.
+              [[solid(ellipse(x, y, 3.4, 3.1), face("#7c4c2c"), .5), line(ellipse(x, y, 2, 1.8), "#d8a878", .6),
+                dots([(x, y)], "#5c3418", .6)] for x, y in ((-39, -10.2), (-32, -9.6), (-24.5, -9.6), (-17, -10.2))],
               # The crucible, its cold nuggets, and the two ends that the pipe must join.
               cord("M-12-85h10", "#b06030", 6), cord("M35-67h5q7 0 7 8v3", "#b06030", 6), solid("M42-57h10l-2 5h-6z", barrel(GOLD)),
               group(recess(7, *PIPE), tw_on="zoom8"),
