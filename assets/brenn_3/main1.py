@@ -5,7 +5,7 @@ from kit.drawing import area, camera, define, define_gradient, line, num, oval, 
 
 from brushes import ROOM_INCLUDES, STAGE, eye_piece, gloom, glow, group, moon, ring, seen_from, use, wisp
 from woodland import (BARK, CREAM, GOLD, INK, IRON, OAK, WALNUT, Limb, ball, between, blob, block, dim, dots, drifting_fireflies, ferns,
-                      hollow, log_end, passage, reward, rng, rod, scatter, shadow, shape, stone, strew)
+                      log_end, passage, reward, rng, rod, scatter, shadow, shape, stone, strew)
 
 MOONLIGHT = '#b0d890'
 GREENS = ['#2c6a3c', '#3f8444', '#235a3a', '#5a9a48']
@@ -79,14 +79,16 @@ def lantern():
 
 
 def ladder_bed():
-    """Where the ladder goes: a shallow bed of its shape, traced in chalk, with two iron hooks to hang its rails on and two
-    notches in the sill for its feet. It is a place waiting for the ladder, not the ladder itself."""
-    rails = 'M-9-26h3.6Q-7 0-8 26h-4Q-11 0-9-26zM9-26H5.4Q7 0 8 26h4Q11 0 9-26z'
-    rungs = 'M-11-18l22-.6M-11.5-8.5l23 .6M-12 1l24-.5M-12.5 10.5l25 .5M-13 19.5h26'
-    chalk = group(line(rails, '#ffe8b8', .45, .75, dash='1.6 1.1'), line(rungs, '#ffe8b8', .4, .45, dash='1.2 1.4'), scale=2.05, turn=14)
-    hooks = [rod(f'M{x - 3.5} 253v5.5a3.5 3.5 0 0 0 7 0V255', IRON, 1.8) + dots([(x, 251.6)], GOLD, 1.6) for x in (368.6, 399.4)]
-    notches = [oval(x, 372, 6, 2.2, '#1a100c', .8) + line(f'M{x - 6} 371.4q6 3 12 0', '#ffe8b8', .5, .5) for x in (362.5, 405.5)]
-    return group(group(group(hollow(1, 0, 0, 2.05), opacity=.32), chalk, at=(384, 312), turn=-14), notches, hooks)
+    """Where the ladder goes, and no ladder drawn: two iron hooks bolted under the lintel to hang its rails on, and two
+    notches worn into the sill for its feet. The shaft between them stands empty, waiting."""
+    hooks = [group(shape(f'M{x - 4.2} 256.5h8.4v6.4h-8.4z', IRON), dots([(x - 2.3, 258.6), (x + 2.3, 258.6)], GOLD, 1.1),
+                   rod(f'M{x} 262v5.5a4.6 4.6 0 0 0 9.2 0v-3.4', INK, 3.6), rod(f'M{x} 262v5.5a4.6 4.6 0 0 0 9.2 0v-3.4', IRON, 2.4),
+                   line(f'M{x - .7} 263v4.6a3.6 3.6 0 0 0 2 3.2', '#c8d0dc', .6, .8))
+             for x in (366.6, 397.4)]
+    notches = [group(shape(f'M{x - 11} 369.5h22l2 5.5h-26z', OAK), line(f'M{x - 11} 369.6h22', '#ffe8b8', .7, .6),
+                     shape(f'M{x - 5.5} 369.4h11l-1.2 4.6h-8.6z', '#140c08'), line(f'M{x - 4.6} 373.4h9.2', '#5a3a22', .7))
+               for x in (362.5, 405.5)]
+    return group(notches, hooks)
 
 
 def hollow_trunk():

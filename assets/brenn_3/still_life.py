@@ -78,8 +78,12 @@ def hearthstone():
 
 
 def wanted(item, x, y, scale):
-    """A recess of the item's shape that also shows its colours and markings, softened, so that it is told by them as well."""
-    return [hollow(item, x, y, scale), use(f'item{item}', x, y, scale * .94, opacity=.55)]
+    """A recess of the item's shape that also shows its own colours and markings, paled on a light floor rather than darkened
+    by the hole, so that the worm stays orange and the crystal pink: told by them as well, and plainly not yet in."""
+    floor = define('pale-floor', 'filter', tag('feFlood', flood_color='#f4e4c0'), tag('feComposite', in2='SourceAlpha', operator='in'),
+                   x='-.1', y='-.1', width='1.2', height='1.2')
+    return [hollow(item, x, y, scale), use(f'item{item}', x, y, scale * .9, filter=floor, opacity=.75),
+            use(f'item{item}', x, y, scale * .9, opacity=.6)]
 
 
 def tag_for(item, x, y):

@@ -114,10 +114,15 @@ def gate():
     """Dry brambles choke the stair until the fire is set to them."""
     tiers = [group(brambles(top, top + 58), clip_path='url(#stair-arch)', tw_on=f'1-{gone}', tw_pivot=f'0 {top + 58}',
                    tw_keys=f'{gone - 8}:; {gone}: scaley .8 alpha 0') for top, gone in ((-152, 26), (-106, 22), (-60, 18))]
-    # The sign shows the lit fire bowl as the inventory does, its turned wood broad and its flame low inside the rim, set in a
-    # recess of its shape: a torch, which is all flame, does not match it.
-    sign = group(line('M-14-86l-8-22M14-86l8-24', ROPE, 1), shadow(3, -62, 35, 35), log_end(0, -66, 28), hollow(10, 0, -64.6, .8),
-                 use('item10', 0, -66, .74), tw_on='1-16', tw_keys='10:; 16: y 24 alpha 0 ease in')
+    # The sign wants the lit fire bowl: a niche of its very outline, bowl and low flames, is cut into the slice of log that hangs
+    # before the brambles, and stands empty, with a small flame carved above it. A torch, which is all flame, does not fit it.
+    flame_mark = 'M0-84c-2.4-1.8-2.6-4.2-.6-6.6 0 1.4.8 2 1.4 2.2 0-1.6.6-2.8 1.8-3.6-.2 1.6.6 2.6 1 3.6.6 1.6 0 3.6-3.6 4.4z'
+    sign = group(line('M-14-86l-8-22M14-86l8-24', ROPE, 1), shadow(3, -62, 35, 35), log_end(0, -66, 28),
+                 hollow(10, 0, -61, .68),
+                 group(ring(0, 2, 25, 8.5, '#ffe8b8', .9, .45), line('M-24.6 1Q-23 20 0 25 23 20 24.6 1M-10 23h20l2 5h-24z', '#ffe8b8', .8, .3),
+                       at=(0, -61), scale=.68),
+                 path(flame_mark, '#ffe8b8', .5, transform='translate(.5 .6)'), path(flame_mark, '#2a160c', .8),
+                 tw_on='1-16', tw_keys='10:; 16: y 24 alpha 0 ease in')
     flames = [group(glow(x, y - 18, 44, '#ffa838'), use('it-flame', x, y, size, mirror=x > 0), tw_on=f'{start}-{start + 12}',
                     tw_pivot=f'{x} {y}',
                     tw_keys=f'{start}: scale .2; {start + 4}: scale 1; {start + 7}: scalex .85 scaley 1.15; '
