@@ -149,7 +149,7 @@ def mask():
                      both_sides(flat("M3-4Q7-10 12-6Q8-1 3-4z", INK), cord("M2-9Q7-14 13-9", "lapis", 1.5),
                                 line("M6 2l6-2M6 5l5-1.5M6 8l4-1", "#93231f", .9)),
                      solid("M0-8L3.4 6L0 7.5L-3.4 6z", "gold"), flat("M-5 12Q0 10 5 12Q0 17-5 12z", INK),
-                     line("M-2.5 11.5v1.5M0 11v2M2.5 11.5v1.5", "#fff", .9), ball(0, -15, 2.2, "blood")), id="mask")
+                     line("M-2.5 11.5v1.5M0 11v2M2.5 11.5v1.5", "#fff", .9), flat("M0-18.5l2.2 3.5-2.2 3.5-2.2-3.5z", "#a8322a"), line("M-4.5-15h-2M4.5-15h2", "#a8322a", .8)), id="mask")
 
 
 def gong():
