@@ -268,10 +268,12 @@ def spark_machine():
             disc(x * .3, -70, 2.8, ball(METAL), INK, .3)
         disc(0, -70, 9, haze('#8fe6ff'))
         line('M-4-70l2-2 1.5 3.5 2-3L4-70', '#ffffff', .5)
-        rect(-16, -19, 32, 14, face('#2c2a34'), GILT, .4, r=1.5)
+        # The fuse's cradle: a bare brass bar and two clips, with nothing dark behind the glass, so that the fuse
+        # shows as it does in the inventory.
         line('M-19-20q2 8 8 8M19-20q-2 8-8 8', '#d8743c', .9)
         for x in (-11.5, 8.5):
             rect(x, -17.5, 3, 11, barrel('#c9794a'), INK, .2, r=1)
+        rect(-15, -7.2, 30, 2.2, roll(METAL), INK, .25, r=1)
 
 
 def wall_things():
@@ -565,14 +567,18 @@ with scene('main1', 'The study.'):
     for draw in (walls, roof, window, hearth, portrait, clock, spark_machine, wall_things, cloak, flying_machine, doorway,
                  rug, armchair, desk, foreground, fire, door, door_cap):
         draw()
-    for name, item, at, scale, turn, view, zoom in (('sun-symbol', 1, (104, 189), .36, 0, 1, 4.3), ('fuse', 2, (497, 269), .44, 38, 2, 4.4),
-                                                    ('flower', 3, (335, 322), .6, 0, 3, 4.8)):
-        with group(tw_name=name):
-            pickup('pt1', item, at, scale, turn, shown={'1 main1': 1, f'zoom{view}': zoom})
+    def pickups(*rows):
+        for name, item, at, scale, turn, view, zoom in rows:
+            with group(tw_name=name):
+                pickup('pt1', item, at, scale, turn, shown={'1 main1': 1, f'zoom{view}': zoom})
+
+    pickups(('sun-symbol', 1, (104, 189), .36, 0, 1, 4.3), ('flower', 3, (335, 322), .6, 0, 3, 4.3))
     light()
+    # The fuse lies over the room's light, which would warm its clear glass to amber: it keeps its inventory colours.
+    pickups(('fuse', 2, (497, 269), .44, 38, 2, 4.4))
     camera(1, 104, 205, 4.3, 64, 56)
     camera(2, 497, 248, 4.4, 64, 72)
-    camera(3, 335, 334, 4.8, 48, 68)
+    camera(3, 392, 334, 4.3, button='311 300 48 68')  # the flower, with the whole journal beside it
     camera(4, 614, 256, 2.3, 96, 180)
     camera(6, 205, 382, 4.2, 100, 90)
     camera(9, 422, 346, 5.5, 80, 52)
