@@ -8,7 +8,7 @@ import curios
 from furnish import (DARK_WOOD, GILT, IRON, METAL, PALE_WOOD, PAPER, WOOD, books, candlestick, cracks, cubby, define_books, define_leaves,
                      handwriting, ivy, jar, ledge, night, panel, pile, potted_fern, turned_leg)
 from paints import BRASS, SHADE, ball, barrel, face, haze, roll, tone
-from sketch import (INK, area, camera, circle, disc, eye_piece, group, hollow, lathe, line, mirrored, oval, part, path, pickup,
+from sketch import (INK, area, bed, camera, circle, disc, eye_piece, group, hollow, lathe, line, mirrored, oval, part, path, pickup,
                     rect, rng, rod, scene, shadow, solid, use)
 
 CENTRE, HORIZON = 358, 250
@@ -362,7 +362,8 @@ def specimen_case():
         line('M-4-36.3h1M3-36.3h1M-4-42.9h1M3-42.9h1', '#6d4212', .4)
         for x, item, size in BUGS:
             disc(x, -19, 8.2, face('#dba848'), '#6d4212', .6)
-            hollow(item, (x, -19), size, trace=.12)
+            with group(at=(x, -19), scale=3 / 5.5):  # the bed's rim, drawn for a close-up of three, seen at zoom31's 5.5
+                bed(item, None, size * 5.5 / 3)
             with group(tw_on=afar(31)):
                 disc(x, -19, 6.6, face('#c99838'), '#6d4212', .4)
                 disc(x, -19, 4.2, None, '#fbe7a8', .5, .6)
