@@ -6,7 +6,7 @@ from furnish import (DARK_WOOD, GILT, IRON, METAL, PALE_WOOD, PAPER, WOOD, books
                      define_leaves, flame, frond, handwriting, ivy, jar, ledge, night, page_paint, panel, pile, potted_fern, specks,
                      turned_leg)
 from paints import BRASS, GLASS, GOLD, SHADE, ball, barrel, face, haze, pattern, roll, tone
-from sketch import (INK, area, camera, circle, disc, eye_piece, group, hollow, lathe, line, mirrored, oval, path, pickup, rect, rng, rod,
+from sketch import (INK, area, bed, camera, circle, disc, eye_piece, group, lathe, line, mirrored, oval, path, pickup, rect, rng, rod,
                     scene, shadow, solid, use)
 
 VANISHING_X, HORIZON, FLOOR = 365, 215, 348
@@ -388,7 +388,8 @@ def door():
                 disc(0, 0, 26, BRASS, INK, .6, filter='url(#cast)')
                 disc(0, 0, 24, None, '#fbe7a8', 1.4, stroke_dasharray='.01 2.6')
                 disc(0, 0, 22, face('#dba848'), '#6d4212', .6)
-                hollow(3, None, .7)
+                with group(scale=3 / 2.3):  # the bed's rim, drawn for a close-up of three, seen at zoom4's 2.3
+                    bed(3, None, .7 * 2.3 / 3)
                 rod(circle(-31, 30, 5.5), IRON, 1.8)
                 disc(-31, 24, 2.6, ball(IRON), INK)
                 with group(tw_on='2-'):
