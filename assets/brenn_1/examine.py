@@ -3,7 +3,7 @@
 from kit.drawing import arch, define_gradient, polar, spokes, star
 
 from furnish import (DARK_WOOD, GILT, METAL, PALE_WOOD, PAPER, WOOD, books, candlestick, constellation, cracks, define_books, define_leaves,
-                     frond, handwriting, ivy, jar, ledge, page_paint, pile, specks)
+                     frond, handwriting, ivy, ledge, page_paint, pile, specks)
 from paints import GLASS, GOLD, SHADE, ball, barrel, face, haze, roll
 from sketch import (INK, area, bed, blob, circle, disc, glow, group, hollow, lathe, line, mirrored, oval, path, rect, rng, rod, shadow, sheet,
                     solid, text, use, view)
@@ -103,12 +103,13 @@ def stone():
     """The acid foams over the stone, which falls to pieces around the scallop."""
     with close_up('stone-bench'):
         masonry()
-        shelf(-98, -38, 58)
+        # Crystals that grow in a seam of the wall: part of the stone, and none of them a thing to take.
+        path(blob(-99, -40, -86, -47, -70, -44, -52, -48, -44, -40, -58, -35, -78, -36, -94, -34), '#1c1822', '#4a4456', .6)
         for x, colour in ((-86, '#9a5ad8'), (-69, '#45c2a0'), (-52, '#e8b84a')):
             crystals(x, -38, colour)
+        path(blob(-101, -38, -84, -36, -68, -37, -50, -37, -42, -39, -46, -33, -70, -32, -96, -32), face('#5a5464'), '#2a2632', .5)
         shelf(44, -34, 52)
-        for x, height, colour in ((53, 18, '#3c7f86'), (66, 23, '#a04a2a'), (80, 15, '#5a7a3a')):
-            jar(x, -34, 5, height, colour)
+        books(47, 93, -34, 20)  # no bottles: one passed for the acid to take
         table('#6f5640')
         with group(at=(-92, 34), scale=1.5):
             candlestick(0, 0, 15)
@@ -180,8 +181,7 @@ def ring():
         with group(surface='cast'):
             hung_tools()
         shelf(64, -36, 52)
-        for x, height, colour in ((72, 14, '#3c7f86'), (84, 18, '#8c2b33')):
-            jar(x, -36, 4.5, height, colour)
+        books(67, 113, -36, 18)  # no bottles, which passed for things to take
         table(PALE_WOOD, 18)
         with group(at=(98, 26), scale=1.3):
             candlestick(0, 0, 10)
