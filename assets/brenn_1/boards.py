@@ -103,7 +103,7 @@ def knobs():
             with group(tw_on='2'):
                 disc(0, 0, 32, haze(LIT))
                 disc(0, 0, 11, ball('#d8ffa8'))
-                path(star(0, 0, 19, 4, .2), '#ffffff')
+                disc(-3.5, -3.5, 3.6, '#ffffff', alpha=.85)  # a round shine: a four-pointed twinkle is the glint of a thing to take
         with group(at=(x, y), tw_name=f'n{number}', tw_frames=KNOB_POSITIONS + 1, tw_on='1', tw_touch='self'):
             area(-48, -48, 96, 96)
             with group(tw_name='chosen', tw_hidden=''):
@@ -158,7 +158,7 @@ def rotors():
 def define_tiles():
     for name, colour, draw in (('sun', '#c25a28', lambda: sun(23)),
                                ('moon', '#27407f', lambda: [path(crescent(1, 0, 18), 'url(#it-silver)'),
-                                                            path(star(12, -6, 5, 4, .3), '#e6eeff')])):
+                                                            path(star(12, -6, 5), '#e6eeff')])):
         with part(f'{name}-tile'):
             rect(-27, -27, 54, 54, face(colour), tone(colour, -.7), 1.2, r=6)
             line('M-24 20V-20q0-4 4-4H20', tone(colour, .45), 1.4, .8)

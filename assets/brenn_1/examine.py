@@ -3,12 +3,12 @@
 from kit.drawing import arch, define_gradient, polar, spokes, star
 
 from furnish import (DARK_WOOD, GILT, METAL, PALE_WOOD, PAPER, WOOD, books, candlestick, constellation, cracks, define_books, define_leaves,
-                     frond, handwriting, ivy, jar, ledge, page_paint, pile, specks)
+                     frond, handwriting, ivy, ledge, page_paint, pile, specks)
 from paints import GLASS, GOLD, SHADE, ball, barrel, face, haze, roll
 from sketch import (INK, area, bed, blob, circle, disc, glow, group, hollow, lathe, line, mirrored, oval, path, rect, rng, rod, shadow, sheet,
                     solid, text, use, view)
 from still_life import (CHINA, COPPER, LEFT, STEEL, TOP, WIDTH, beckon, boards, burst, close_up, cushion, gear, lamplight, masonry, moving,
-                        night_view, note, pour, prize, shelf, shut, studs, table, twinkles, wallpaper, wanted)
+                        night_view, note, pour, prize, shelf, studs, table, twinkles, wallpaper, wanted)
 
 
 def target(name, frames):
@@ -51,7 +51,7 @@ def fuse():
         with moving('23:; 27: alpha 0', '1-27'):
             rect(-46, -17, 92, 36, '#0d2a34', alpha=.3, r=5)
         with moving('9: scaley .05; 16: scaley 1; 22:; 27: scaley .05 alpha 0', '9-27', '0 18'):
-            rect(-45, -10, 90, 28, roll('#37cbd6'), alpha=.65, r=4)
+            rect(-45, -10, 90, 28, roll('#e0447a'), alpha=.65, r=4)
         with moving('12:; 20: alpha 0', '1-20'):
             oval(0, 1, 18, 16, '#7a3a0c')
         with moving('25:; 28: y 8 rotate 168; 30: y 16 rotate 190; 32: y 25 rotate 172; 34: y 32 rotate 180', '1-34', '0 1'):
@@ -63,7 +63,7 @@ def fuse():
             line('M-16-11q4-3 9-2', '#fffbe0', 1.2)
         with moving('12: y 6; 23: y -8 alpha .2 ease linear', '12-23'):
             for _ in range(22):
-                disc(rng.uniform(-34, 34), rng.uniform(-6, 10), rng.uniform(.6, 1.8), None, '#e9fffd', .4)
+                disc(rng.uniform(-34, 34), rng.uniform(-6, 10), rng.uniform(.6, 1.8), None, '#ffe9f2', .4)
         for side in (-1, 1):
             with moving(f'23:; 27: x {17 * side}'), group(scale=f'{side} 1'):
                 rect(0, -17, 46, 36, define_gradient('tube', [(0, '#eafcff', .55), (.25, '#9fd4e4', .1), (.8, '#9fd4e4', .08),
@@ -82,10 +82,9 @@ def fuse():
             lathe(-14, -18, (2, 0, 2, 12, 5, 17, 14, 26), barrel(COPPER))
             oval(-14, -44, 14, 3, '#3a1c10', GILT, .8)
             line('M-2-41q10 2 14 4', PAPER, .5)
-            wanted(5, 18, -32, .3, trace=.6)  # the round blue bottle, not the green flask
-        pour(5, -12, -50, -43, '#37cbd6', 2, 19)
-        with moving('19: alpha 0; 22: alpha 1', '19-'):
-            shut(18, -32, .3)
+            with moving('19:; 22: y -4 alpha 0', '1-22'):  # poured, the plate is gone: it wants nothing more
+                wanted(5, 18, -32, .3, trace=.6)  # the round rose-red bottle, not the green flask
+        pour(5, -12, -50, -43, '#e0447a', 2, 19)
         burst(0, 1, 26, 22, 28, '#b9fff6')
         with moving('33: alpha 0; 34: alpha 1', '33-34'):
             disc(0, 33, 20, haze('#fff1c4'), alpha=.4)
@@ -104,12 +103,13 @@ def stone():
     """The acid foams over the stone, which falls to pieces around the scallop."""
     with close_up('stone-bench'):
         masonry()
-        shelf(-98, -38, 58)
+        # Crystals that grow in a seam of the wall: part of the stone, and none of them a thing to take.
+        path(blob(-99, -40, -86, -47, -70, -44, -52, -48, -44, -40, -58, -35, -78, -36, -94, -34), '#1c1822', '#4a4456', .6)
         for x, colour in ((-86, '#9a5ad8'), (-69, '#45c2a0'), (-52, '#e8b84a')):
             crystals(x, -38, colour)
+        path(blob(-101, -38, -84, -36, -68, -37, -50, -37, -42, -39, -46, -33, -70, -32, -96, -32), face('#5a5464'), '#2a2632', .5)
         shelf(44, -34, 52)
-        for x, height, colour in ((53, 18, '#3c7f86'), (66, 23, '#a04a2a'), (80, 15, '#5a7a3a')):
-            jar(x, -34, 5, height, colour)
+        books(47, 93, -34, 20)  # no bottles: one passed for the acid to take
         table('#6f5640')
         with group(at=(-92, 34), scale=1.5):
             candlestick(0, 0, 15)
@@ -126,10 +126,8 @@ def stone():
     with target('box13', 20):
         area(-52, -42, 112, 104)
         line('M38 38q7 1 9 7', PAPER, .6)
-        with group(surface='cast'):
-            wanted(17, 47, 50, .34, trace=.6)  # the green flask, not the round blue bottle
-        with moving('13: alpha 0; 16: alpha 1', '13-'):
-            shut(47, 50, .34)
+        with moving('13:; 16: y 4 alpha 0', '1-16'), group(surface='cast'):  # poured, the plate is gone
+            wanted(17, 47, 50, .34, trace=.6)  # the green conical flask, not the round rose-red bottle
         with moving('6: scale .3; 15: scale 1', '6-20', '0 29'):
             oval(0, 29, 55, 11.5, 'url(#it-acid)', alpha=.8)
             for _ in range(16):
@@ -183,8 +181,7 @@ def ring():
         with group(surface='cast'):
             hung_tools()
         shelf(64, -36, 52)
-        for x, height, colour in ((72, 14, '#3c7f86'), (84, 18, '#8c2b33')):
-            jar(x, -36, 4.5, height, colour)
+        books(67, 113, -36, 18)  # no bottles, which passed for things to take
         table(PALE_WOOD, 18)
         with group(at=(98, 26), scale=1.3):
             candlestick(0, 0, 10)
@@ -194,17 +191,20 @@ def ring():
         with group(surface='aged'):
             solid('M-44 24H30v11Q10 37 8 46q2 8 18 10v7H-42v-7q16-2 18-10-2-9-20-10Q-66 36-78 24z', '#56607a', face)
             solid('M-78 24q18-3 38-5H25l5 5z', '#aab6c8', face)
-        wanted(26, -8, 44, .36)
         shadow(-6, 21, 22, 2.5)
-        disc(-8, -3, 20.5, None, '#4a2c0e', 8.4)
-        disc(-8, -3, 20.5, None, GOLD, 7.4)
-        disc(-8, -3, 20.5, None, '#6d4212', 2.4, .7, stroke_dasharray='.5 1.7', stroke_linecap='butt')
-        line('M-31 1a23 23 0 0 1 7-20M7 4a17 17 0 0 1-9 9', '#fff6d2', 1)
         lamplight((98, -14), (-10, -20))
     with target('box14', 16):
         area(-46, -62, 76, 120)
-        with moving('13: alpha 0; 15: alpha 1', '13-'):
-            shut(-8, 44, .36)  # the hammer has struck: its plate wants nothing more
+        with moving('13:; 15: y 4 alpha 0', '1-15'):  # the hammer has struck: its plate is gone
+            wanted(26, -8, 44, .36)
+        # The band splits at its crown as the claws spring, and its halves lie bent open on the anvil.
+        for side, sweep, shine in ((-1, 0, 'M-31 1a23 23 0 0 1 7-20'), (1, 1, 'M7 4a17 17 0 0 1-9 9')):
+            with moving(f'8:; 10: rotate {-24 * side} x {4 * side} ease out', pivot='-8 17'):
+                half = f'M-8-23.5A20.5 20.5 0 0 {sweep}-8 17.5'
+                line(half, '#4a2c0e', 8.4)
+                line(half, GOLD, 7.4)
+                line(half, '#6d4212', 2.4, .7, '.5 1.7')
+                line(shine, '#fff6d2', 1)
         with moving('9:; 12: x 40 y -14 rotate 170 ease out; 15: x 80 y 77 rotate 360 ease in', '1-15', '-8 -42'):
             use('item27', (-8, -42), .68)
         for side in (-1, 1):

@@ -6,7 +6,7 @@ from furnish import (DARK_WOOD, GILT, IRON, METAL, PALE_WOOD, PAPER, WOOD, books
                      define_leaves, flame, frond, handwriting, ivy, jar, ledge, night, page_paint, panel, pile, potted_fern, specks,
                      turned_leg)
 from paints import BRASS, GLASS, GOLD, SHADE, ball, barrel, face, haze, pattern, roll, tone
-from sketch import (INK, area, camera, circle, disc, eye_piece, group, hollow, lathe, line, mirrored, oval, path, pickup, rect, rng, rod,
+from sketch import (INK, area, bed, camera, circle, disc, eye_piece, group, lathe, line, mirrored, oval, path, pickup, rect, rng, rod,
                     scene, shadow, solid, use)
 
 VANISHING_X, HORIZON, FLOOR = 365, 215, 348
@@ -268,10 +268,12 @@ def spark_machine():
             disc(x * .3, -70, 2.8, ball(METAL), INK, .3)
         disc(0, -70, 9, haze('#8fe6ff'))
         line('M-4-70l2-2 1.5 3.5 2-3L4-70', '#ffffff', .5)
-        rect(-16, -19, 32, 14, face('#2c2a34'), GILT, .4, r=1.5)
+        # The fuse's cradle: a bare brass bar and two clips, with nothing dark behind the glass, so that the fuse
+        # shows as it does in the inventory.
         line('M-19-20q2 8 8 8M19-20q-2 8-8 8', '#d8743c', .9)
         for x in (-11.5, 8.5):
             rect(x, -17.5, 3, 11, barrel('#c9794a'), INK, .2, r=1)
+        rect(-15, -7.2, 30, 2.2, roll(METAL), INK, .25, r=1)
 
 
 def wall_things():
@@ -386,7 +388,8 @@ def door():
                 disc(0, 0, 26, BRASS, INK, .6, filter='url(#cast)')
                 disc(0, 0, 24, None, '#fbe7a8', 1.4, stroke_dasharray='.01 2.6')
                 disc(0, 0, 22, face('#dba848'), '#6d4212', .6)
-                hollow(3, None, .7)
+                with group(scale=3 / 2.3):  # the bed's rim, drawn for a close-up of three, seen at zoom4's 2.3
+                    bed(3, None, .7 * 2.3 / 3)
                 rod(circle(-31, 30, 5.5), IRON, 1.8)
                 disc(-31, 24, 2.6, ball(IRON), INK)
                 with group(tw_on='2-'):
@@ -565,14 +568,18 @@ with scene('main1', 'The study.'):
     for draw in (walls, roof, window, hearth, portrait, clock, spark_machine, wall_things, cloak, flying_machine, doorway,
                  rug, armchair, desk, foreground, fire, door, door_cap):
         draw()
-    for name, item, at, scale, turn, view, zoom in (('sun-symbol', 1, (104, 189), .36, 0, 1, 4.3), ('fuse', 2, (497, 269), .44, 38, 2, 4.4),
-                                                    ('flower', 3, (335, 322), .6, 0, 3, 4.8)):
-        with group(tw_name=name):
-            pickup('pt1', item, at, scale, turn, shown={'1 main1': 1, f'zoom{view}': zoom})
+    def pickups(*rows):
+        for name, item, at, scale, turn, view, zoom in rows:
+            with group(tw_name=name):
+                pickup('pt1', item, at, scale, turn, shown={'1 main1': 1, f'zoom{view}': zoom})
+
+    pickups(('sun-symbol', 1, (104, 189), .36, 0, 1, 4.3), ('flower', 3, (335, 322), .6, 0, 3, 4.3))
     light()
+    # The fuse lies over the room's light, which would warm its clear glass to amber: it keeps its inventory colours.
+    pickups(('fuse', 2, (497, 269), .44, 38, 2, 4.4))
     camera(1, 104, 205, 4.3, 64, 56)
     camera(2, 497, 248, 4.4, 64, 72)
-    camera(3, 335, 334, 4.8, 48, 68)
+    camera(3, 392, 334, 4.3, button='311 300 48 68')  # the flower, with the whole journal beside it
     camera(4, 614, 256, 2.3, 96, 180)
     camera(6, 205, 382, 4.2, 100, 90)
     camera(9, 422, 346, 5.5, 80, 52)

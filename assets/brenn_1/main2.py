@@ -8,7 +8,7 @@ import curios
 from furnish import (DARK_WOOD, GILT, IRON, METAL, PALE_WOOD, PAPER, WOOD, books, candlestick, cracks, cubby, define_books, define_leaves,
                      handwriting, ivy, jar, ledge, night, panel, pile, potted_fern, turned_leg)
 from paints import BRASS, SHADE, ball, barrel, face, haze, roll, tone
-from sketch import (INK, area, camera, circle, disc, eye_piece, group, hollow, lathe, line, mirrored, oval, part, path, pickup,
+from sketch import (INK, area, bed, camera, circle, disc, eye_piece, group, lathe, line, mirrored, oval, part, path, pickup,
                     rect, rng, rod, scene, shadow, solid, use)
 
 CENTRE, HORIZON = 358, 250
@@ -324,7 +324,8 @@ def casket_doors():
                 leaf_of_door()
         with group(tw_keys='2: y 0; 6: y -21'):
             oval(0, -30, 9.5, 12, face('#dba848'), '#6d4212', .6)
-            hollow(4, (0, -30), .36, -32)
+            with group(at=(0, -30), scale=3 / 5):  # the bed's rim, drawn for a close-up of three, seen at zoom8's 5
+                bed(4, None, .36 * 5 / 3, -32)
             use('item4', (0, -30), .36, -32, tw_on='2-')
 
 
@@ -362,7 +363,8 @@ def specimen_case():
         line('M-4-36.3h1M3-36.3h1M-4-42.9h1M3-42.9h1', '#6d4212', .4)
         for x, item, size in BUGS:
             disc(x, -19, 8.2, face('#dba848'), '#6d4212', .6)
-            hollow(item, (x, -19), size, trace=.12)
+            with group(at=(x, -19), scale=3 / 5.5):  # the bed's rim, drawn for a close-up of three, seen at zoom31's 5.5
+                bed(item, None, size * 5.5 / 3)
             with group(tw_on=afar(31)):
                 disc(x, -19, 6.6, face('#c99838'), '#6d4212', .4)
                 disc(x, -19, 4.2, None, '#fbe7a8', .5, .6)

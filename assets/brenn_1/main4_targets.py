@@ -66,21 +66,23 @@ def moon_planter():
                 [use("leaf", x, 15 - abs(x) * .2, x * 4, .3, "#2f55a0") for x in (-10, -5, 0, 5, 10)],
                 oval(0, 0, 22, 7, ball("#e6ecee")), oval(0, 0, 19, 5.6, ball("#6a4a30")),
                 line("M-16 0l4 1 2-2M9 3l3-2 4 0M7-3l3 1M-9 3l2-1", "#2a180c", .4), oval(0, .4, 5.5, 2.6, "#140a06"),
-                at(15, -1, rod("M0 0V-10", PINE, 1.4), rect(-6.5, -23, 13, 15, face(CREAM), 1.5), item(11, 0, -15.5, 12), turn=14),
-                group(oval(0, .4, 6.2, 3, "#6a4a30"), line("M-4 .5l3-1 3 1", "#2a180c", .4),
-                      at(15, -1, rect(-6.5, -23, 13, 15, face(CREAM), 1.5), line("M-4-19h8M-4-16h6M-4-13h7", "#8a6a40", .6), turn=14),
-                      tw_on=afar("zoom16")))
+                group(oval(0, .4, 6.2, 3, "#6a4a30"), line("M-4 .5l3-1 3 1", "#2a180c", .4), tw_on=afar("zoom16")))
     shoot = [rod("M0 0C-7-10 6-18 0-28", "#5fae58", 2), use("leaf", -2, -7, -65, .75, GREENS[3]),
              use("leaf", 1, -15, 55, .6, GREENS[1]), line("M1-20q-10 0-9-6 2-3 4 0", "#7fc070")]
     bloom = [use("leaf", 0, -36, a, .85, "#f6b8dc" if a % 60 else "#d878b4") for a in range(0, 360, 30)]
-    # Once the seed is in, its picture on the label gives way to writing, as a plant's label has: it wants nothing more.
-    written = at(15, -1, rect(-6.5, -23, 13, 15, face(CREAM), 1.5), line("M-4-19h8M-4-16h6M-4-13h7", "#8a6a40", .6), turn=14)
-    clip = target("box2", 7, 584, 238, (-26, -30, 52, 52), group(written, tw_on="2-7"),
+    # The label on its stick shows the seed that the bowl wants; once the seed is in, the label is pulled and gone.
+    # From further off it is a written label, the cap, which goes with it.
+    def label(*face_of_it):
+        return at(15, -1, rod("M0 0V-10", PINE, 1.4), rect(-6.5, -23, 13, 15, face(CREAM), 1.5), *face_of_it, turn=14)
+
+    written = cap("planter-cap", 584, 238, "zoom16", label(line("M-4-19h8M-4-16h6M-4-13h7", "#8a6a40", .6)))
+    clip = target("box2", 7, 584, 238, (-26, -30, 52, 52),
+                  moving("2: y -6 alpha 0.6; 3: y -12 alpha 0", label(item(11, 0, -15.5, 12)), on="1-3"),
                   moving("2: y -8; 3: y 0 scale 0.5", item(11, 0, -2, 13), on="2-3"),
                   moving("3: scale 0.2; 5: scale 1 ease out", shoot, on="3-7"),
                   moving("4: scale 0.2 y 12; 7: scale 1 y 0 rotate 30", bloom, disc(0, -36, 6, ball("#5a2450")), pivot="0 -36", on="4-7"),
                   pickup("pt1", 12, 0, -36, 21, shown=4.2, tw_on="6-7", tw_keys="6: scale 0.6; 7: scale 1"))
-    return body, clip
+    return body, [clip, written]
 
 
 def nailed_crate(rng):
@@ -121,9 +123,6 @@ def stone_egg():
                 group(turned("M23 10L23 14Q14 16 14 20L15 46Q22 50 23 56", barrel("#8a8496")), oval(0, 10, 23, 4.5, "#aaa6b4"),
                       filter="url(#pitted)"), line("M-12 21V45M12 21V45", "#3c3848", 1.2),
                 line("M-16 47Q0 52 16 47M-22 14Q0 21 22 14", GOLD, .9),
-                rect(-9, 20, 18, 23, ball(BRASS), 8), hollow(23, 0, 31.5, 19),
-                group(rect(-9, 20, 18, 23, ball(BRASS), 8), rect(-6, 23, 12, 17, "none", 6, stroke=GOLD, stroke_width=.6),
-                      disc(0, 31.5, 2, ball(GOLD)), tw_on=afar("zoom36")),
                 tint("M-17 12q4 3 9 2v5q-1 3-2 0v-3l-3 0v7q-1.5 3-2.5 0z", VIOLET, .8), oval(0, 4, 20, 6, ball("#6a4a22")))
     top = [path(f"M-14-9{crack}C13-22 7-31 0-31S-13-22-14-9", ball("#9a9aa4"), filter="url(#pitted)"),
            path("M0-27Q5-20 3-18T-3-18 0-27", ball(VIOLET)), line("M-8-20l3 2M7-21l2 4", "#44444e", .4)]
@@ -138,10 +137,11 @@ def stone_egg():
                   moving("6: scaley 0.1; 8: scaley 1; 11: alpha 1; 13: alpha 0", rod("M3-41Q0-38 0-29", VIOLET, 1.8), pivot="3 -41",
                          on="6-13"),
                   moving("2: rotate 0; 6: rotate -110; 12: alpha 1; 15: alpha 0", item(23, 12, -44, 22), pivot="12 -44", on="2-15"),
-                  # Once poured, the jug's plate is shut with the cap that the room sees on it, for it wants nothing more.
-                  moving("15: alpha 0; 18: alpha 1", rect(-9, 20, 18, 23, ball(BRASS), 8),
-                         rect(-6, 23, 12, 17, "none", 6, stroke=GOLD, stroke_width=.6), disc(0, 31.5, 2, ball(GOLD)), on="15-"))
-    return body, clip
+                  # Once poured, the jug's plate is gone from the pedestal, for it wants nothing more.
+                  moving("13: alpha 1; 17: y 4 alpha 0", rect(-9, 20, 18, 23, ball(BRASS), 8), hollow(23, 0, 31.5, 19), on="1-17"))
+    plate = cap("egg-cap", 626, 330, "zoom36", rect(-9, 20, 18, 23, ball(BRASS), 8),
+                rect(-6, 23, 12, 17, "none", 6, stroke=GOLD, stroke_width=.6), disc(0, 31.5, 2, ball(GOLD)))
+    return body, [clip, plate]
 
 
 def eagle_shield():
@@ -177,14 +177,10 @@ def weight_shaft():
                 halo(0, 5, 15, "#e08aff", .8, .45),
                 [rect(x - 2.5, -66, 5, 66, barrel(OAK), 1) for x in (-32, 32)], rod("M-32-44L-22-58M32-44L22-58", OAK, 3),
                 rect(-36, -65, 72, 8, roll("#8a5832"), 3), [rect(x, -66.5, 2.4, 11, barrel(ROPE), 1.2) for x in range(-12, 12, 2)],
-                rect(-41, -40, 18, 22, ball(BRASS), 3), hollow(28, -32, -29, 17),
-                group(rect(-41, -40, 18, 22, ball(BRASS), 3), rect(-38.5, -37.5, 13, 17, "none", 2, stroke=GOLD, stroke_width=.5),
-                      disc(-32, -29, 1.6, ball(GOLD)), tw_on=afar("zoom44")),
                 [rect(x - 3.2, -8, 6.4, 8, face(IRON), 1) for x in (-32, 32)])
-    cover = [rect(-39.5, -38.5, 15, 19, face("#c8943c"), 2, stroke="#6d4212", stroke_width=.5),
-             line("M-37-35h10M-37-23h10", "#6d4212", .4), disc(-32, -29, 1.2, ball(GOLD))]
     clip = target("box9", 7, 452, 448, (-42, -68, 78, 84),
-                  moving("2: y -8 alpha 0; 4: y 0 alpha 1", cover, on="2-"),
+                  # Once the hook is on, its plate is gone from the post, for it wants nothing more.
+                  moving("2: alpha 1; 4: y 6 alpha 0", rect(-41, -40, 18, 22, ball(BRASS), 3), hollow(28, -32, -29, 17), on="1-4"),
                   moving("3: rotate 120; 7: rotate -200", gear(38, -61, 8), rod("M38-61l6 10", IRON, 1.8), disc(44, -51, 2, ball(PINE)),
                          pivot="38 -61"),
                   group(at(0, 6, pail, size=.4, opacity=.6), tw_on="1-3"),
@@ -193,7 +189,9 @@ def weight_shaft():
                                group(at(0, -10, pail), tw_on="4-7"), group(item(28, -1, -32, 17), tw_on="2-7")),
                         tw_window="-20 -56 40 66"),
                   pickup("pt1", 29, 0, -21, 17, shown=4, tw_on="5-7", tw_keys="5: y 24; 7: y 0"))
-    return body, clip
+    plate = cap("winch-cap", 452, 448, "zoom44", rect(-41, -40, 18, 22, ball(BRASS), 3),
+                rect(-38.5, -37.5, 13, 17, "none", 2, stroke=GOLD, stroke_width=.5), disc(-32, -29, 1.6, ball(GOLD)))
+    return body, [clip, plate]
 
 
 def targets(rng, labels):

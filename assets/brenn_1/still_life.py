@@ -120,14 +120,6 @@ def wanted(item, x, y, scale=.3, trace=.15):
     hollow(item, (x, y), scale, trace=trace)
 
 
-def shut(x, y, scale=.3):
-    """The cover that shuts a plate of `wanted` once its item has been used: it wants nothing more."""
-    half = 30 * scale
-    rect(x - half, y - half, 2 * half, 2 * half, face('#c9953c'), '#5c3a14', .4, r=2)
-    line(f'M{x - half * .8:g} {y:g}h{half * 1.6:g}M{x:g} {y - half * .8:g}v{half * 1.6:g}', '#7a5220', .4, .6)
-    disc(x, y, 1.6, ball('#dba848'), '#5c3a14', .3)
-
-
 def note(x, y, turn, width=26, rows=7):
     with group(at=(x, y), turn=turn, surface='cast'):
         rect(-width / 2, 0, width, rows * 2.4 + 6, face(PAPER))

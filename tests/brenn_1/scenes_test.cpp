@@ -41,8 +41,11 @@ TEST_F(House, CapsTheLocksInTheRoomsUntilTheyHaveTheirItems) {
   };
   const std::vector<Capped> caps{{3, "main1", "door-cap"},
                                  {4, "main2", "casket-cap"},
+                                 {11, "main4", "planter-cap"},
                                  {14, "main4", "crate-cap"},
-                                 {24, "main4", "shield-cap"}};
+                                 {23, "main4", "egg-cap"},
+                                 {24, "main4", "shield-cap"},
+                                 {28, "main4", "winch-cap"}};
   std::size_t checked = 0;
   for (const Move& move : upTo(solution(), "finish")) {
     for (const Capped& one : caps) {
