@@ -39,12 +39,9 @@ TEST_F(House, CapsTheLocksInTheRoomsUntilTheyHaveTheirItems) {
     const char* room;
     const char* cap;
   };
-  const std::vector<Capped> caps{{3, "main1", "door-cap"},
-                                 {4, "main2", "casket-cap"},
-                                 {11, "main4", "planter-cap"},
-                                 {14, "main4", "crate-cap"},
-                                 {23, "main4", "egg-cap"},
-                                 {24, "main4", "shield-cap"},
+  const std::vector<Capped> caps{{3, "main1", "door-cap"},     {4, "main2", "casket-cap"},
+                                 {11, "main4", "planter-cap"}, {14, "main4", "crate-cap"},
+                                 {23, "main4", "egg-cap"},     {24, "main4", "shield-cap"},
                                  {28, "main4", "winch-cap"}};
   std::size_t checked = 0;
   for (const Move& move : upTo(solution(), "finish")) {
