@@ -365,6 +365,9 @@ def specimen_case():
             disc(x, -19, 8.2, face('#dba848'), '#6d4212', .6)
             with group(at=(x, -19), scale=3 / 5.5):  # the bed's rim, drawn for a close-up of three, seen at zoom31's 5.5
                 bed(item, None, size * 5.5 / 3)
+            # The two bugs' outlines are much alike: each bed keeps a faint print of its own bug's colours and spots.
+            with group(opacity=.3):
+                use(f'item{item}', (x, -19), size)
             with group(tw_on=afar(31)):
                 disc(x, -19, 6.6, face('#c99838'), '#6d4212', .4)
                 disc(x, -19, 4.2, None, '#fbe7a8', .5, .6)
