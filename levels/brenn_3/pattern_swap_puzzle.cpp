@@ -13,6 +13,8 @@ constexpr runtime::Duration kSlide = 700ms;
 constexpr runtime::Duration kWinDelay = 200ms;
 /// On the chosen tiles, and on those that are in their places.
 constexpr runtime::Glow kGlow = {.colour = 0xFFFFFF, .blur = 10, .strength = 3, .inner = true};
+/// A chosen tile is lifted too: one in its place glows alike.
+constexpr double kLifted = 1.1;
 
 }  // namespace
 
@@ -38,6 +40,7 @@ void PatternSwapPuzzle::reset() {
 void PatternSwapPuzzle::select(int cell) {
   if (selected_ == cell) return;
   tile(cell).glow = kGlow;
+  tile(cell).pose.scaleX = tile(cell).pose.scaleY = kLifted;
   // It is to slide over the others.
   tile(cell).bringToFront();
   if (!selected_) {
@@ -77,6 +80,7 @@ void PatternSwapPuzzle::showTiles() {
   for (int cell = 0; cell < OwlPattern::kCells; ++cell) {
     tile(cell).stopTween();
     tile(cell).pose.position = homes_[cell];
+    tile(cell).pose.scaleX = tile(cell).pose.scaleY = 1;
     tile(cell).gotoAndStop(pattern_.picture(cell));
     tile(cell).glow = pattern_.inPlace(cell) ? std::optional(kGlow) : std::nullopt;
   }

@@ -30,6 +30,14 @@ class OwlBox : public HollowTree {
     return lit;
   }
 
+  std::vector<int> liftedTiles() {
+    std::vector<int> lifted;
+    for (int place = 1; place <= 16; ++place) {
+      if (player->thing(kOwlBox.tile(place)).clip->pose.scaleX > 1) lifted.push_back(place);
+    }
+    return lifted;
+  }
+
   std::string movesLeft() { return player->thing("moveBox.cValue").text(); }
   std::string coinsInBar() { return player->thing("coinT.txtCoins").text(); }
   bool offersMoves() { return player->shows("mcMovePuzzle"); }
@@ -48,12 +56,14 @@ TEST_F(OwlBox, LightsTheChosenTileAndThoseInPlace) {
   player->tap("n1");
   player->tap("n1");
   EXPECT_THAT(litTiles(), ElementsAre(1));
+  EXPECT_THAT(liftedTiles(), ElementsAre(1)) << "the chosen tile is told from one in its place";
   player->tap("n16");
   EXPECT_FALSE(player->reaches("n5"));
   EXPECT_FALSE(player->reaches("resetbtn"));
   player->wait(kOwlBox.swapTime);
   EXPECT_EQ(player.frameOf("n16"), 16);
   EXPECT_THAT(litTiles(), ElementsAre(1));
+  EXPECT_THAT(liftedTiles(), ElementsAre()) << "tile 1 lit is in its place now, and lies flat";
 
   kOwlBox.swap(player, 1, 2);
   EXPECT_THAT(litTiles(), ElementsAre());
