@@ -31,7 +31,7 @@ def water_finder():
                item(11, -9.5, -31, .29), group(recess(11, 9.5, -31, .3), tw_on="zoom12"), flat("M-9-15h18v12q-9 4-18 0z", "#1c0f0c"),
                # Carved teeth and tongue: opened and emptied, the mouth is a mouth, not a hollow that waits for something.
                solid("M-6.5-3.2q6.5-5.6 13 0q-6.5 3-13 0z", "#8a3a2a", .3), line("M0-5.6v2", "#4a1a12", .4),
-               [solid(box(x, -15, 2.6, 2.4), "chalk", .3) for x in (-7.8, -4.6, -1.3, 2, 5.2)],
+               [solid(box(x, -15, 2.6, 2.4), "#8c7a60", .3) for x in (-7.8, -4.6, -1.3, 2, 5.2)],
                solid("M-9-15.5Q-3-20 0-18Q3-20 9-15.5z", "clay"), oval(0, 46, 14, 3, "#08202c"),
                line("M-15 54" + "q2.5-3 5 1t5 0" * 3, "#9fdcdc", .6), moss(-38, 57, 9), moss(-24, -56, 9), id="water-finder")
     jaw = [solid("M-10-15.5h20v12Q0 6-10-3.5z", "chalk"), solid("M-9-15.5H9Q0-7-9-15.5z", "clay"), line("M-4-5q4 2 8 0", INK, .45)]
