@@ -197,22 +197,24 @@ def ring():
         area(-46, -62, 76, 120)
         with moving('13:; 15: y 4 alpha 0', '1-15'):  # the hammer has struck: its plate is gone
             wanted(26, -8, 44, .36)
-        # The band splits at its crown as the claws spring, and its halves lie bent open on the anvil.
-        for side, sweep, shine in ((-1, 0, 'M-31 1a23 23 0 0 1 7-20'), (1, 1, 'M7 4a17 17 0 0 1-9 9')):
-            with moving(f'8:; 10: rotate {-24 * side} x {4 * side} ease out', pivot='-8 17'):
-                half = f'M-8-23.5A20.5 20.5 0 0 {sweep}-8 17.5'
-                line(half, '#4a2c0e', 8.4)
-                line(half, GOLD, 7.4)
-                line(half, '#6d4212', 2.4, .7, '.5 1.7')
-                line(shine, '#fff6d2', 1)
+        # The band splits at its crown as the claws spring; broken and bent open, it is swept off the anvil.
+        with moving('11:; 15: y 6 alpha 0', '1-15'):
+            for side, sweep, shine in ((-1, 0, 'M-31 1a23 23 0 0 1 7-20'), (1, 1, 'M7 4a17 17 0 0 1-9 9')):
+                with moving(f'8:; 10: rotate {-24 * side} x {4 * side} ease out', pivot='-8 17'):
+                    half = f'M-8-23.5A20.5 20.5 0 0 {sweep}-8 17.5'
+                    line(half, '#4a2c0e', 8.4)
+                    line(half, GOLD, 7.4)
+                    line(half, '#6d4212', 2.4, .7, '.5 1.7')
+                    line(shine, '#fff6d2', 1)
         with moving('9:; 12: x 40 y -14 rotate 170 ease out; 15: x 80 y 77 rotate 360 ease in', '1-15', '-8 -42'):
             use('item27', (-8, -42), .68)
-        for side in (-1, 1):
-            with moving(f'4:; 5: rotate {8 * side}; 8:; 10: rotate {42 * side}', pivot=f'{-8 + 6 * side} -25'):
-                with group(at=(-8, 0), scale=f'{side} 1'):
-                    path('M3-24Q14-32 15-45l-3-6q7 1 7 8Q18-28 9-21z', GOLD, '#4a2c0e', .5)
-        path('M-20-27q12 3 24 0l-3 9H-17z', GOLD, '#4a2c0e', .5)
-        disc(-8, -22, 2.8, 'url(#it-ruby)', '#fff0b0', .4)
+        with moving('11:; 15: y 6 alpha 0', '1-15'):  # the claws and the crown go with the band
+            for side in (-1, 1):
+                with moving(f'4:; 5: rotate {8 * side}; 8:; 10: rotate {42 * side}', pivot=f'{-8 + 6 * side} -25'):
+                    with group(at=(-8, 0), scale=f'{side} 1'):
+                        path('M3-24Q14-32 15-45l-3-6q7 1 7 8Q18-28 9-21z', GOLD, '#4a2c0e', .5)
+            path('M-20-27q12 3 24 0l-3 9H-17z', GOLD, '#4a2c0e', .5)
+            disc(-8, -22, 2.8, 'url(#it-ruby)', '#fff0b0', .4)
         with moving('2: rotate 30; 5: rotate -20 ease in; 7: rotate 34; 9: rotate -24 ease in; 13: rotate 20 alpha 0', '2-13', '52 4'):
             use('item26', (36, -20), 1.15)
         burst(8, -34, 16, 5, 8)

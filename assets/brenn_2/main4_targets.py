@@ -51,7 +51,9 @@ def great_door(hollows=True):
                     ball(0, 0, 11.5, "lapis")),
              line(spiral(0, 0, 9, 3), "#ffd878", 1), dots([polar(59.8, a) for a in range(5, 360, 10)], "#e8c070", 1.5),
              [(sceptre_hollow if n == SCEPTRE else recess)(n, x, y, .44) for n, (x, y) in zip(SOCKET_ITEMS, places) if hollows],
-             [group(glow(x, y, 17, "amber", .6), item(n, x, y, .44), tw_name=f"a{i + 1}", tw_hidden="")
+             # Each token turns back about its own middle as the wheel turns, so that it stays as it was set in.
+             [keyed("14:; 22: rotate -60; 35:; 49: rotate -120 ease in",
+                    group(glow(x, y, 17, "amber", .6), item(n, x, y, .44), tw_name=f"a{i + 1}", tw_hidden=""), pivot=f"{x:.2f} {y:.2f}")
               for i, (n, (x, y)) in enumerate(zip(SOCKET_ITEMS, places))],
              group(glow(0, 0, 22, "teal"), line(ellipse(0, 0, 57.5), "#9ffff0", 1.2), tw_on="2-")]
 

@@ -48,9 +48,9 @@ def bellows():
                line("M-52 54L-90 36M-52 55L-93 45M-52 56L-95 54", INK, .7, .7),
                line("M-52 54L-98 40M-52 55L-100 50", "#f49878", .5, .6)]
     hand = [flat("M-4.5 0h8.5v4q0 4-4.2 4T-4.5 4z", "#fff4d0"), line("M-3.6 1V-5M-1.3 1V-7.5M1 1V-7M3.2 1V-4.5M3 5L7 1", "#fff4d0", 1.8)]
-    # The plate glows only while it waits to be pressed; once the bellows have worked, it is plain.
+    # The plate glows and shows its hand only while it waits to be pressed; once the bellows have worked, it is plain.
     plate = group(group(glow(-84, 19, 26, "teal", .8), tw_on="1"), carved(ball(-84, 19, 13, "gold"), ball(-84, 19, 10.8, "lapis")),
-                  at(-84.5, 19, hand),
+                  group(at(-84.5, 19, hand), tw_on="1"),
                   group(beckon(-84, 19, 13), tw_on="1"), area(-104, 2, 56, 50), tw_name="mc")
     return [keyed(folds, leather, pivot="-50 58"), cord("M-102 58H-50", "timber", 3),
             keyed(pumps, cord("M-50 53L-99 28", "timber", 3.6), dots([(-58 - i * 6, 49 - i * 3.06) for i in range(7)], "#ffd878", 1), plate,
